@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Varrow and opens a saved game: the one given, or a generated demo game.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+game="${1:-}"
+if [ -z "$game" ]; then
+  game="$root/build/demo.fm"
+  "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+fi
+"$root/build/src/cli/varrow-cli" "$game"

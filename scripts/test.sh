@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Varrow with its tests and runs them; then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+
+"$root/scripts/build.sh" "$root/build"
+ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+
+if [ "${VARROW_SKIP_SANITIZERS:-0}" != "1" ]; then
+  "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
+fi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace varrow {
+
+// "<Kind> data seems to be corrupt, make sure the saved game can be loaded by FM!" CR LF <label><value>,
+// the one message every record raises when its bytes make no sense.
+QString CorruptDataMessage(const QString& kindWord, const QString& label, int64_t value);
+[[noreturn]] void RaiseCorruptData(const QString& kindWord, const QString& label, int64_t value);
+
+// The unknown record-type message of every table.
+[[noreturn]] void RaiseUnknownRecordType(const QString& kindWord, uint8_t recordType);
+
+}  // namespace varrow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "database/LoadEvents.h"
+#include "savefile/FMDate.h"
+
+namespace varrow {
+
+class TFMFileStream;
+
+// The loaded saved game. It opens the file read-only, walks the stored files, reads the game database
+// and the game information, and owns the tables of the game world.
+class TFMSaveGameDatabase : public TLoadEvents {
+public:
+    TFMSaveGameDatabase();
+    ~TFMSaveGameDatabase();
+    TFMSaveGameDatabase(const TFMSaveGameDatabase&) = delete;
+    TFMSaveGameDatabase& operator=(const TFMSaveGameDatabase&) = delete;
+
+    // Loads the saved game named by FileName; raises on failure, after which the data must be
+    // treated as empty until the next successful load.
+    void Load();
+
+    void SetOnStatus(TStatusEvent handler);
+    void SetOnProgress(TProgressEvent handler);
+
+    QString FileName;
+    QString LangDBFileName;
+    bool LoadLangDB = false;
+    int32_t LanguageID = 0;
+    int16_t DatabaseVersion = 0;
+    int32_t GameID = 0;
+    TFMDate GameDate;
+
+private:
+    void ClearAll();
+    void LoadGameDatabase(TFMFileStream& stream);
+    void LoadGameInfo(TFMFileStream& stream);
+};
+
+// The database the record code reads the version from; set by the database's constructor.
+extern TFMSaveGameDatabase* CurrentDatabase;
+
+}  // namespace varrow
