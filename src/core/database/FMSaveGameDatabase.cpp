@@ -76,39 +76,42 @@ void TFMSaveGameDatabase::Load() {
         throw EAccessDeniedError(
             QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."));
     }
+    LoadFromStream(*stream);
+}
 
-    const FileHeader header = FileHeader::Read(*stream);
+void TFMSaveGameDatabase::LoadFromStream(TFMFileStream& stream) {
+    const FileHeader header = FileHeader::Read(stream);
     if (!header.Matches(" mf.") || header.word != 2) throw EFileCorruptError(InvalidSaveGame);
 
     DoStatus(QStringLiteral("Finding game_db.dat"));
     bool databaseFound = false;
     bool informationFound = false;
-    while (stream->BytesLeft() >= MinimumEntryBytes) {
-        if (stream->ReadS32() != EntryMagic) throw EFileCorruptError(InvalidSaveGame);
-        const uint8_t kind = stream->ReadU8();
+    while (stream.BytesLeft() >= MinimumEntryBytes) {
+        if (stream.ReadS32() != EntryMagic) throw EFileCorruptError(InvalidSaveGame);
+        const uint8_t kind = stream.ReadU8();
         if (kind == 0) {
-            stream->Skip(EntryNameBytes);
+            stream.Skip(EntryNameBytes);
             continue;
         }
         if (kind == 1) continue;
         if (kind != 2) throw EFileCorruptError(InvalidSaveGame);
 
-        const QString name = ReadEntryName(*stream);
-        const QString extension = stream->ReadWideString();
-        const int32_t size = stream->ReadS32();
+        const QString name = ReadEntryName(stream);
+        const QString extension = stream.ReadWideString();
+        const int32_t size = stream.ReadS32();
         // A negative size would send the walk backwards, possibly onto the same entry for ever.
         if (size < 0) throw EFileCorruptError(InvalidSaveGame);
-        const int64_t start = stream->Position();
+        const int64_t start = stream.Position();
         if (name == QLatin1String("game_db") && extension == QLatin1String(".dat")) {
-            LoadGameDatabase(*stream);
-            stream->Seek(start + size, soBeginning);
+            LoadGameDatabase(stream);
+            stream.Seek(start + size, soBeginning);
             databaseFound = true;
         } else if (name == QLatin1String("game_info") && extension == QLatin1String(".dat")) {
-            LoadGameInfo(*stream);
-            stream->Seek(start + size, soBeginning);
+            LoadGameInfo(stream);
+            stream.Seek(start + size, soBeginning);
             informationFound = true;
         } else {
-            stream->Skip(size);
+            stream.Skip(size);
         }
         if (databaseFound && informationFound) break;
     }

@@ -23,6 +23,11 @@ public:
     // Loads the saved game named by FileName; raises on failure, after which the data must be
     // treated as empty until the next successful load.
     void Load();
+    // The walk over an already opened saved game (Load without opening and clearing).
+    void LoadFromStream(TFMFileStream& stream);
+
+    // Empties every table; what a previous load left is gone.
+    void ClearAll();
 
     void SetOnStatus(TStatusEvent handler);
     void SetOnProgress(TProgressEvent handler);
@@ -36,7 +41,6 @@ public:
     TFMDate GameDate;
 
 private:
-    void ClearAll();
     void LoadGameDatabase(TFMFileStream& stream);
     void LoadGameInfo(TFMFileStream& stream);
 };
