@@ -23,14 +23,17 @@ struct FilterLayout {
     int after;
 };
 
+// clang-format off
 const FilterLayout FilterLayouts[] = {
-    {{"lflp", "lfpn", "tslj", "tslm", "lton", "tslt", "tslc"}, "tslf", 0, true, 0},
-    {{"slft"}, "tslf", 0, true, 10},
-    {{"tsln"}, "tslf", 0, true, 4},
-    {{"daqs", "swen", "fboj", "ntan", "eton"}, "tlif", 0, false, 0},
-    {{"frlp", "flpn"}, "tlif", 1, false, 0},
-    {{"lblc"}, "tlif", 7, false, 0},
+    // ids                                                    kind    before  holds filters  after
+    {{"lflp", "lfpn", "tslj", "tslm", "lton", "tslt", "tslc"}, "tslf",  0,      true,          0},
+    {{"slft"},                                                 "tslf",  0,      true,         10},
+    {{"tsln"},                                                 "tslf",  0,      true,          4},
+    {{"daqs", "swen", "fboj", "ntan", "eton"},                 "tlif",  0,      false,         0},
+    {{"frlp", "flpn"},                                         "tlif",  1,      false,         0},
+    {{"lblc"},                                                 "tlif",  7,      false,         0},
 };
+// clang-format on
 
 enum class RuleTail { None, TypedValues, WideString, Entries };
 
@@ -40,22 +43,24 @@ struct RuleLayout {
     RuleTail tail;
 };
 
+// clang-format off
 const RuleLayout RuleLayouts[] = {
-    {{"rfqs"}, 10, RuleTail::None},
-    {{"rfsp", "rfcn"}, 2, RuleTail::None},
-    {{"rfpv"}, 3, RuleTail::None},
-    {{"sopp", "lrtp", "bojp", "rtfp", "manp", "tanp", "rfcp", "perp", "sabp", "rffp", "vafp", "gnlp", "lavp",
-      "gawp", "jnip", "ticp", "pmep"},
-     7,
-     RuleTail::TypedValues},
-    {{"rfip", "roip", "nfvp", "rfsn"}, 1, RuleTail::None},
-    {{"rocn"}, 1, RuleTail::WideString},
-    {{"rlcn"}, 5, RuleTail::None},
-    {{"rfbj"}, 6, RuleTail::None},
-    {{"rfnc", "rfvd"}, 2, RuleTail::Entries},
+    // ids                                                                 skip  tail
+    {{"rfqs"},                                                              10,  RuleTail::None},
+    {{"rfsp", "rfcn"},                                                       2,  RuleTail::None},
+    {{"rfpv"},                                                               3,  RuleTail::None},
+    {{"sopp", "lrtp", "bojp", "rtfp", "manp", "tanp", "rfcp", "perp", "sabp",
+      "rffp", "vafp", "gnlp", "lavp", "gawp", "jnip", "ticp", "pmep"},       7,  RuleTail::TypedValues},
+    {{"rfip", "roip", "nfvp", "rfsn"},                                       1,  RuleTail::None},
+    {{"rocn"},                                                               1,  RuleTail::WideString},
+    {{"rlcn"},                                                               5,  RuleTail::None},
+    {{"rfbj"},                                                               6,  RuleTail::None},
+    {{"rfnc", "rfvd"},                                                       2,  RuleTail::Entries},
 };
-const RuleLayout RftnInEton = {{"rftn"}, 9, RuleTail::None};
-const RuleLayout RftnElsewhere = {{"rftn"}, 2, RuleTail::Entries};
+// "rftn" reads differently inside an "eton" filter.
+const RuleLayout RftnInEton    = {{"rftn"},                                  9,  RuleTail::None};
+const RuleLayout RftnElsewhere = {{"rftn"},                                  2,  RuleTail::Entries};
+// clang-format on
 
 enum class ValuePayload { Fixed, WideString, List };
 
@@ -65,12 +70,18 @@ struct ValueLayout {
     int bytes;
 };
 
+// clang-format off
 const ValueLayout ValueLayouts[] = {
-    {{0}, ValuePayload::Fixed, 0},          {{1, 2, 4, 7, 8}, ValuePayload::Fixed, 4},
-    {{3}, ValuePayload::Fixed, 1},          {{5, 9, 15}, ValuePayload::Fixed, 8},
-    {{6, 14}, ValuePayload::WideString, 0}, {{10}, ValuePayload::List, 0},
-    {{13}, ValuePayload::Fixed, 5},
+    // types              payload                   bytes
+    {{0},                 ValuePayload::Fixed,       0},
+    {{1, 2, 4, 7, 8},     ValuePayload::Fixed,       4},
+    {{3},                 ValuePayload::Fixed,       1},
+    {{5, 9, 15},          ValuePayload::Fixed,       8},
+    {{6, 14},             ValuePayload::WideString,  0},
+    {{10},                ValuePayload::List,        0},
+    {{13},                ValuePayload::Fixed,       5},
 };
+// clang-format on
 
 }  // namespace
 
