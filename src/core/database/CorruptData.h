@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 
 namespace varrow {
@@ -10,6 +9,9 @@ namespace varrow {
 // the one message every record raises when its bytes make no sense.
 QString CorruptDataMessage(const QString& kindWord, const QString& label, int64_t value);
 [[noreturn]] void RaiseCorruptData(const QString& kindWord, const QString& label, int64_t value);
+// The same message for a value that is not a number (a tag of four characters).
+QString CorruptDataMessage(const QString& kindWord, const QString& label, const QString& value);
+[[noreturn]] void RaiseCorruptData(const QString& kindWord, const QString& label, const QString& value);
 
 // The unknown record-type message of every table.
 [[noreturn]] void RaiseUnknownRecordType(const QString& kindWord, uint8_t recordType);
