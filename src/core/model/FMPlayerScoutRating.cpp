@@ -1,0 +1,327 @@
+#include "model/FMPlayerScoutRating.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "model/FMPersonData.h"
+#include "model/FMPlayerData.h"
+#include "model/FMPlayingData.h"
+
+namespace varrow {
+
+namespace {
+
+enum Group : uint8_t { GK, D, DM, M, AM, W, A, GroupCount };
+
+enum class Source : uint8_t { Person, Position, Attribute, Ability };
+
+// What a group's position row reads: a single rating or a group maximum.
+enum class PositionValue : uint8_t {
+    Goalkeeper,
+    DefenderOrSweeper,  // the larger of MaxDefender and the Sweeper rating
+    DefensiveMidfielder,
+    Midfielder,
+    AttackingMidfielder,
+    Attacker,
+    Count,
+};
+
+struct Term {
+    Source From;
+    uint8_t Index;
+    constexpr bool operator==(const Term&) const = default;
+};
+
+constexpr Term Person(TFMPersonAttribute attribute) {
+    return {Source::Person, static_cast<uint8_t>(attribute)};
+}
+constexpr Term Position(PositionValue value) {
+    return {Source::Position, static_cast<uint8_t>(value)};
+}
+constexpr Term Attribute(TFMAttribute attribute) {
+    return {Source::Attribute, static_cast<uint8_t>(attribute)};
+}
+constexpr Term Ability{Source::Ability, 0};
+
+// Each term adds value / 20 × weight (the ability: ability / 200 × weight); an inverted row counts
+// 21 − value. NA marks a row that is not part of that group's rating.
+struct WeightRow {
+    Term What;
+    bool Inverted;
+    std::array<uint8_t, GroupCount> Weights;
+};
+
+constexpr uint8_t NA = 0;
+constexpr bool Inverted = true;
+
+using enum TFMPersonAttribute;
+using enum TFMAttribute;
+using enum PositionValue;
+
+// clang-format off
+constexpr WeightRow Weights[] = {
+    //                                            GK  D   DM  M   AM  W   A
+    {Person(Adaptability),             false,    {3,  3,  3,  3,  3,  3,  3}},
+    {Person(Ambition),                 false,    {5,  5,  5,  5,  5,  5,  5}},
+    {Person(Loyality),                 false,    {4,  4,  4,  4,  4,  4,  4}},
+    {Person(Pressure),                 false,    {6,  6,  6,  6,  6,  6,  6}},
+    {Person(Professionalism),          false,    {3,  3,  3,  3,  3,  3,  3}},
+    {Person(Sportsmanship),            false,    {2,  2,  2,  2,  2,  2,  2}},
+    {Person(Temperament),              false,    {1,  1,  1,  1,  1,  1,  1}},
+    {Person(Controversy),              Inverted, {1,  1,  1,  1,  1,  1,  1}},
+    {Position(Goalkeeper),             false,    {20, NA, NA, NA, NA, NA, NA}},
+    {Position(DefenderOrSweeper),      false,    {NA, 20, NA, NA, NA, NA, NA}},
+    {Position(DefensiveMidfielder),    false,    {NA, NA, 20, NA, NA, NA, NA}},
+    {Position(Midfielder),             false,    {NA, NA, NA, 20, NA, NA, NA}},
+    {Position(AttackingMidfielder),    false,    {NA, NA, NA, NA, 20, 20, NA}},
+    {Position(Attacker),               false,    {NA, NA, NA, NA, NA, NA, 20}},
+    {Attribute(Handling),              false,    {20, NA, NA, NA, NA, NA, NA}},
+    {Attribute(AerialAbility),         false,    {15, NA, NA, NA, NA, NA, NA}},
+    {Attribute(CommandOfArea),         false,    {12, NA, NA, NA, NA, NA, NA}},
+    {Attribute(Communication),         false,    {10, NA, NA, NA, NA, NA, NA}},
+    {Attribute(Kicking),               false,    {5,  NA, NA, NA, NA, NA, NA}},
+    {Attribute(Throwing),              false,    {5,  NA, NA, NA, NA, NA, NA}},
+    {Attribute(Crossing),              false,    {NA, 3,  8,  10, 15, 18, 6}},
+    {Attribute(Dribbling),             false,    {5,  2,  5,  10, 15, 18, 15}},
+    {Attribute(Finishing),             false,    {NA, 1,  6,  8,  12, 8,  20}},
+    {Attribute(Heading),               false,    {6,  10, 10, 8,  6,  4,  12}},
+    {Attribute(LongShots),             false,    {NA, 5,  8,  10, 12, 8,  10}},
+    {Attribute(Marking),               false,    {2,  20, 15, 8,  3,  5,  2}},
+    {Attribute(OffTheBall),            false,    {NA, 4,  6,  9,  12, 10, 13}},
+    {Attribute(Passing),               false,    {8,  8,  10, 12, 14, 12, 8}},
+    {Attribute(Penalties),             false,    {1,  1,  1,  1,  1,  1,  1}},
+    {Attribute(Tackling),              false,    {7,  20, 15, 7,  2,  5,  2}},
+    {Attribute(Creativity),            false,    {NA, 1,  5,  10, 15, 15, 15}},
+    {Attribute(Anticipation),          false,    {2,  4,  5,  8,  10, 10, 11}},
+    {Attribute(Decisions),             false,    {8,  7,  6,  6,  3,  2,  1}},
+    {Attribute(OneOnOnes),             false,    {10, 1,  3,  5,  8,  6,  12}},
+    {Attribute(Positioning),           false,    {10, 15, 12, 7,  4,  5,  2}},
+    {Attribute(Reflexes),              false,    {15, 1,  1,  1,  1,  1,  1}},
+    {Attribute(FirstTouch),            false,    {2,  4,  7,  11, 14, 10, 13}},
+    {Attribute(Technique),             false,    {1,  3,  6,  12, 13, 11, 8}},
+    {Attribute(LeftFoot),              false,    {2,  2,  2,  2,  2,  2,  2}},
+    {Attribute(RightFoot),             false,    {2,  2,  2,  2,  2,  2,  2}},
+    {Attribute(Flair),                 false,    {3,  1,  5,  10, 12, 13, 10}},
+    {Attribute(Corners),               false,    {NA, 5,  5,  5,  5,  5,  5}},
+    {Attribute(Teamwork),              false,    {4,  7,  9,  8,  4,  6,  4}},
+    {Attribute(WorkRate),              false,    {3,  6,  10, 12, 5,  7,  3}},
+    {Attribute(LongThrows),            false,    {NA, 5,  5,  5,  5,  5,  5}},
+    {Attribute(Eccentricity),          Inverted, {5,  NA, NA, NA, NA, NA, NA}},
+    {Attribute(RushingOut),            false,    {6,  NA, NA, NA, NA, NA, NA}},
+    {Attribute(TendencyToPunch),       Inverted, {5,  NA, NA, NA, NA, NA, NA}},
+    {Attribute(Acceleration),          false,    {4,  7,  7,  9,  10, 13, 15}},
+    {Attribute(FreeKicks),             false,    {NA, 4,  4,  4,  4,  4,  4}},
+    {Attribute(Strength),              false,    {8,  8,  10, 7,  5,  5,  8}},
+    {Attribute(Stamina),               false,    {1,  10, 12, 13, 5,  8,  3}},
+    {Attribute(Pace),                  false,    {NA, 7,  6,  8,  10, 15, 12}},
+    {Attribute(Jumping),               false,    {10, 5,  5,  5,  5,  5,  5}},
+    {Attribute(Influence),             false,    {8,  7,  8,  7,  3,  2,  2}},
+    {Attribute(Dirtiness),             Inverted, {3,  8,  5,  3,  1,  1,  1}},
+    {Attribute(Balance),               false,    {8,  2,  2,  2,  2,  2,  2}},
+    {Attribute(Bravery),               false,    {7,  2,  2,  2,  2,  2,  2}},
+    {Attribute(Consistency),           false,    {6,  2,  2,  2,  2,  2,  2}},
+    {Attribute(Aggression),            false,    {8,  3,  8,  6,  2,  2,  7}},
+    {Attribute(Agility),               false,    {8,  1,  1,  1,  1,  1,  1}},
+    {Attribute(ImportantMatches),      false,    {5,  5,  5,  5,  5,  5,  5}},
+    {Attribute(InjuryProneness),       Inverted, {3,  5,  5,  5,  5,  5,  5}},
+    {Attribute(Versatility),           false,    {1,  1,  1,  1,  1,  1,  1}},
+    {Attribute(NaturalFitness),        false,    {3,  5,  5,  5,  3,  5,  5}},
+    {Attribute(Determination),         false,    {5,  5,  5,  5,  5,  5,  5}},
+    {Ability,                          false,    {25, 25, 25, 25, 25, 25, 25}},
+};
+// clang-format on
+
+// The outfield ratings add their terms in table order; the goalkeeper rating in this order. With
+// doubles the order shows in the last digits, and results must match to the bit.
+// clang-format off
+constexpr Term GoalkeeperOrder[] = {
+    Person(Adaptability),        Person(Ambition),            Person(Loyality),
+    Person(Pressure),            Person(Professionalism),     Person(Sportsmanship),
+    Person(Temperament),         Person(Controversy),         Position(Goalkeeper),
+    Attribute(Handling),         Attribute(AerialAbility),    Attribute(CommandOfArea),
+    Attribute(Communication),    Attribute(Kicking),          Attribute(Throwing),
+    Attribute(Anticipation),     Attribute(Decisions),        Attribute(OneOnOnes),
+    Attribute(Positioning),      Attribute(Reflexes),         Attribute(FirstTouch),
+    Attribute(Technique),        Attribute(Eccentricity),     Attribute(RushingOut),
+    Attribute(TendencyToPunch),  Attribute(Acceleration),     Attribute(Strength),
+    Attribute(Stamina),          Attribute(Jumping),          Attribute(Influence),
+    Attribute(Dirtiness),        Attribute(Balance),          Attribute(Bravery),
+    Attribute(Consistency),      Attribute(Aggression),       Attribute(Agility),
+    Attribute(ImportantMatches), Attribute(InjuryProneness),  Attribute(Versatility),
+    Attribute(NaturalFitness),   Attribute(Determination),    Attribute(Dribbling),
+    Attribute(Heading),          Attribute(Marking),          Attribute(Passing),
+    Attribute(Penalties),        Attribute(Tackling),         Attribute(LeftFoot),
+    Attribute(RightFoot),        Attribute(Flair),            Attribute(Teamwork),
+    Attribute(WorkRate),         Ability,
+};
+// clang-format on
+
+struct GroupInfo {
+    double TFMPlayerScoutRating::*Field;
+    int Divisor;
+    const char* Tag;
+};
+
+// In the order the best rating is chosen; ties keep the earlier group.
+// clang-format off
+constexpr std::array<GroupInfo, GroupCount> Groups{{
+    {&TFMPlayerScoutRating::GKRating, 333, "GK"},
+    {&TFMPlayerScoutRating::DRating,  295, "D"},
+    {&TFMPlayerScoutRating::DMRating, 330, "DM"},
+    {&TFMPlayerScoutRating::MRating,  347, "M"},
+    {&TFMPlayerScoutRating::AMRating, 336, "AM"},
+    {&TFMPlayerScoutRating::WRating,  342, "W"},
+    {&TFMPlayerScoutRating::ARating,  338, "A"},
+}};
+// clang-format on
+
+struct WeightedTerm {
+    Term What;
+    bool Inverted;
+    double Weight;
+};
+
+struct TermList {
+    std::array<WeightedTerm, std::size(Weights)> Terms{};
+    size_t Count = 0;
+};
+
+constexpr const WeightRow& RowOf(Term term) {
+    for (const WeightRow& row : Weights)
+        if (row.What == term) return row;
+    throw "a term without a row in the weight table";
+}
+
+constexpr TermList OrderedTerms(Group group) {
+    TermList list;
+    auto add = [&](const WeightRow& row) {
+        if (row.Weights[group] != NA)
+            list.Terms[list.Count++] = {row.What, row.Inverted, double(row.Weights[group])};
+    };
+    if (group == GK) {
+        for (Term term : GoalkeeperOrder) add(RowOf(term));
+    } else {
+        for (const WeightRow& row : Weights) add(row);
+    }
+    return list;
+}
+
+constexpr std::array<TermList, GroupCount> Terms{
+    OrderedTerms(GK), OrderedTerms(D), OrderedTerms(DM), OrderedTerms(M),
+    OrderedTerms(AM), OrderedTerms(W), OrderedTerms(A),
+};
+
+constexpr int WeightSum(Group group) {
+    int sum = 0;
+    for (size_t i = 0; i < Terms[group].Count; ++i) sum += static_cast<int>(Terms[group].Terms[i].Weight);
+    return sum;
+}
+
+// The goalkeeper order names every goalkeeping row once: as many terms as rows, none without a weight.
+static_assert(std::size(GoalkeeperOrder) == Terms[GK].Count);
+static_assert(std::size(GoalkeeperOrder) ==
+              static_cast<size_t>(std::count_if(std::begin(Weights), std::end(Weights),
+                                                [](const WeightRow& row) { return row.Weights[GK] != NA; })));
+static_assert([] {
+    for (size_t i = 0; i < std::size(GoalkeeperOrder); ++i)
+        for (size_t j = i + 1; j < std::size(GoalkeeperOrder); ++j)
+            if (GoalkeeperOrder[i] == GoalkeeperOrder[j]) return false;
+    return true;
+}());
+// A perfect player reaches 100 % in every outfield group; the goalkeeper's divisor is one above his
+// weights, so he tops out at 332 / 333.
+static_assert(WeightSum(GK) == 332 && Groups[GK].Divisor == 333);
+static_assert([] {
+    for (Group group : {D, DM, M, AM, W, A})
+        if (WeightSum(group) != Groups[group].Divisor) return false;
+    return true;
+}());
+
+struct Inputs {
+    const TFMPersonData& Person;
+    const TFMPlayingData& Playing;
+    std::array<int8_t, static_cast<size_t>(PositionValue::Count)> Positions;
+    int16_t Ability;
+
+    double TermValue(const WeightedTerm& term) const {
+        int value = 0;
+        switch (term.What.From) {
+            case Source::Ability:
+                return Ability / 200.0 * term.Weight;
+            case Source::Person:
+                value = Person.Values[term.What.Index];
+                break;
+            case Source::Position:
+                value = Positions[term.What.Index];
+                break;
+            case Source::Attribute:
+                value = Playing.Attribute(static_cast<TFMAttribute>(term.What.Index));
+                break;
+        }
+        if (term.Inverted) value = 21 - value;
+        return value / 20.0 * term.Weight;
+    }
+
+    double Rating(Group group) const {
+        const TermList& list = Terms[group];
+        double sum = 0;
+        for (size_t i = 0; i < list.Count; ++i) sum += TermValue(list.Terms[i]);
+        return sum / Groups[group].Divisor * 100;
+    }
+};
+
+}  // namespace
+
+QString FormatScoutRating(double rating, const char* tag) {
+    // Two decimals whatever the locale; only the separator is the user's.
+    QString number = QString::number(rating, 'f', 2);
+    number.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return number + QStringLiteral(" % (") + QLatin1String(tag) + QLatin1Char(')');
+}
+
+void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* playerData) {
+    PersonData = personData;
+    PlayerData = playerData;
+    for (const GroupInfo& group : Groups) this->*group.Field = 0;
+    BestRating = 0;
+    const char* bestTag = "?";
+
+    const TFMPlayingData* playing = playerData ? playerData->PlayingData : nullptr;
+    if (personData && playing) {
+        const int8_t goalkeeper = playing->Rating(TFMPosition::Goalkeeper);
+        const int8_t defender = std::max(playing->MaxDefender(), playing->Rating(TFMPosition::Sweeper));
+        const int8_t defensiveMidfielder = playing->MaxDefensiveMidfielder();
+        const int8_t midfielder = playing->MaxMidfielder();
+        const int8_t attackingMidfielder = playing->MaxAttackingMidfielder();
+        const int8_t attacker = playing->MaxAttacker();
+        const bool wide = Qualifies(playing->MaxLeftSide()) || Qualifies(playing->MaxRightSide());
+        const bool winger = wide && (Qualifies(midfielder) || Qualifies(attackingMidfielder) ||
+                                     Qualifies(playing->MaxWingBack()));
+
+        const Inputs inputs{
+            *personData,
+            *playing,
+            {goalkeeper, defender, defensiveMidfielder, midfielder, attackingMidfielder, attacker},
+            playerData->CurrentAbility};
+        const std::array<bool, GroupCount> plays{Qualifies(goalkeeper),
+                                                 Qualifies(defender),
+                                                 Qualifies(defensiveMidfielder),
+                                                 Qualifies(midfielder),
+                                                 Qualifies(attackingMidfielder),
+                                                 winger,
+                                                 Qualifies(attacker)};
+        for (int group = GK; group < GroupCount; ++group) {
+            const double rating = inputs.Rating(static_cast<Group>(group));
+            this->*Groups[group].Field = rating;
+            if (plays[group] && rating > BestRating) {
+                BestRating = rating;
+                bestTag = Groups[group].Tag;
+            }
+        }
+    }
+    RatingText = FormatScoutRating(BestRating, bestTag);
+}
+
+}  // namespace varrow
