@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "model/FMPersonData.h"
@@ -177,33 +178,35 @@ constexpr std::array<GroupInfo, GroupCount> Groups{{
 }};
 // clang-format on
 
+constexpr size_t RowCount = std::size(Weights);
+
+// A term of one group: the row whose value it weighs, and the weight.
 struct WeightedTerm {
-    Term What;
-    bool Inverted;
+    uint8_t Row;
     double Weight;
 };
 
 struct TermList {
-    std::array<WeightedTerm, std::size(Weights)> Terms{};
+    std::array<WeightedTerm, RowCount> Terms{};
     size_t Count = 0;
 };
 
-constexpr const WeightRow& RowOf(Term term) {
-    for (const WeightRow& row : Weights)
-        if (row.What == term) return row;
+constexpr uint8_t RowOf(Term term) {
+    for (size_t row = 0; row < RowCount; ++row)
+        if (Weights[row].What == term) return static_cast<uint8_t>(row);
     throw "a term without a row in the weight table";
 }
 
 constexpr TermList OrderedTerms(Group group) {
     TermList list;
-    auto add = [&](const WeightRow& row) {
-        if (row.Weights[group] != NA)
-            list.Terms[list.Count++] = {row.What, row.Inverted, double(row.Weights[group])};
+    auto add = [&](uint8_t row) {
+        if (Weights[row].Weights[group] != NA)
+            list.Terms[list.Count++] = {row, double(Weights[row].Weights[group])};
     };
     if (group == GK) {
         for (Term term : GoalkeeperOrder) add(RowOf(term));
     } else {
-        for (const WeightRow& row : Weights) add(row);
+        for (size_t row = 0; row < RowCount; ++row) add(static_cast<uint8_t>(row));
     }
     return list;
 }
@@ -239,46 +242,87 @@ static_assert([] {
     return true;
 }());
 
-struct Inputs {
-    const TFMPersonData& Person;
-    const TFMPlayingData& Playing;
-    std::array<int8_t, static_cast<size_t>(PositionValue::Count)> Positions;
-    int16_t Ability;
+// The groups' sums are independent: adding step by step, each group's k-th term in step k, lets the
+// processor work on all seven at once while each group keeps its own order. Groups with fewer terms
+// are padded with 0 × 0 on a row of value 0, which leaves a sum unchanged.
+constexpr size_t StepCount = [] {
+    size_t steps = 0;
+    for (const TermList& list : Terms) steps = std::max(steps, list.Count);
+    return steps;
+}();
+constexpr uint8_t ZeroRow = RowCount;
 
-    double TermValue(const WeightedTerm& term) const {
+constexpr std::array<std::array<WeightedTerm, GroupCount>, StepCount> Steps = [] {
+    std::array<std::array<WeightedTerm, GroupCount>, StepCount> steps{};
+    for (size_t step = 0; step < StepCount; ++step)
+        for (size_t group = 0; group < GroupCount; ++group)
+            steps[step][group] =
+                step < Terms[group].Count ? Terms[group].Terms[step] : WeightedTerm{ZeroRow, 0};
+    return steps;
+}();
+
+using PositionValues = std::array<int8_t, static_cast<size_t>(PositionValue::Count)>;
+using RowValueArray = std::array<double, RowCount + 1>;
+
+// Each row's value / 20 (the ability / 200), counted 21 − value where inverted: the part of a term
+// that all groups share, worked out once per player.
+RowValueArray RowValues(const TFMPersonData& person, const TFMPlayingData& playing,
+                        const PositionValues& positions, int16_t ability) {
+    RowValueArray values;
+    for (size_t row = 0; row < RowCount; ++row) {
+        const Term term = Weights[row].What;
         int value = 0;
-        switch (term.What.From) {
+        switch (term.From) {
             case Source::Ability:
-                return Ability / 200.0 * term.Weight;
+                values[row] = ability / 200.0;
+                continue;
             case Source::Person:
-                value = Person.Values[term.What.Index];
+                value = person.Values[term.Index];
                 break;
             case Source::Position:
-                value = Positions[term.What.Index];
+                value = positions[term.Index];
                 break;
             case Source::Attribute:
-                value = Playing.Attribute(static_cast<TFMAttribute>(term.What.Index));
+                value = playing.Attribute(static_cast<TFMAttribute>(term.Index));
                 break;
         }
-        if (term.Inverted) value = 21 - value;
-        return value / 20.0 * term.Weight;
+        if (Weights[row].Inverted) value = 21 - value;
+        values[row] = value / 20.0;
     }
+    values[ZeroRow] = 0;
+    return values;
+}
 
-    double Rating(Group group) const {
-        const TermList& list = Terms[group];
-        double sum = 0;
-        for (size_t i = 0; i < list.Count; ++i) sum += TermValue(list.Terms[i]);
-        return sum / Groups[group].Divisor * 100;
-    }
-};
+std::array<double, GroupCount> Ratings(const RowValueArray& values) {
+    std::array<double, GroupCount> sums{};
+    for (const auto& step : Steps)
+#pragma GCC unroll 7
+        for (size_t group = 0; group < GroupCount; ++group)
+            sums[group] += values[step[group].Row] * step[group].Weight;
+    for (size_t group = 0; group < GroupCount; ++group)
+        sums[group] = sums[group] / Groups[group].Divisor * 100;
+    return sums;
+}
 
 }  // namespace
 
 QString FormatScoutRating(double rating, const char* tag) {
-    // Two decimals whatever the locale; only the separator is the user's.
-    QString number = QString::number(rating, 'f', 2);
-    number.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return number + QStringLiteral(" % (") + QLatin1String(tag) + QLatin1Char(')');
+    // Two decimals and plain digits whatever the locale; only the separator is the user's.
+    char digits[64];
+    const char* end = std::to_chars(digits, digits + sizeof digits, rating, std::chars_format::fixed, 2).ptr;
+    const QString point = QLocale().decimalPoint();
+    QString text;
+    text.reserve(static_cast<qsizetype>(end - digits) + point.size() + 10);
+    for (const char* c = digits; c != end; ++c) {
+        if (*c == '.')
+            text += point;
+        else
+            text += QLatin1Char(*c);
+    }
+    text += QLatin1String(" % (");
+    text += QLatin1String(tag);
+    text += QLatin1Char(')');
+    return text;
 }
 
 void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* playerData) {
@@ -300,11 +344,10 @@ void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* p
         const bool winger = wide && (Qualifies(midfielder) || Qualifies(attackingMidfielder) ||
                                      Qualifies(playing->MaxWingBack()));
 
-        const Inputs inputs{
-            *personData,
-            *playing,
-            {goalkeeper, defender, defensiveMidfielder, midfielder, attackingMidfielder, attacker},
-            playerData->CurrentAbility};
+        const auto values =
+            RowValues(*personData, *playing,
+                      {goalkeeper, defender, defensiveMidfielder, midfielder, attackingMidfielder, attacker},
+                      playerData->CurrentAbility);
         const std::array<bool, GroupCount> plays{Qualifies(goalkeeper),
                                                  Qualifies(defender),
                                                  Qualifies(defensiveMidfielder),
@@ -312,8 +355,9 @@ void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* p
                                                  Qualifies(attackingMidfielder),
                                                  winger,
                                                  Qualifies(attacker)};
-        for (int group = GK; group < GroupCount; ++group) {
-            const double rating = inputs.Rating(static_cast<Group>(group));
+        const std::array<double, GroupCount> ratings = Ratings(values);
+        for (size_t group = 0; group < GroupCount; ++group) {
+            const double rating = ratings[group];
             this->*Groups[group].Field = rating;
             if (plays[group] && rating > BestRating) {
                 BestRating = rating;
