@@ -106,7 +106,7 @@ void WritePlayerPart(ByteWriter& out, const PlayerPartRecord& part, int16_t vers
 
 void WriteStaffPart(ByteWriter& out, const StaffPartRecord& part) {
     for (int16_t value : part.Values) out.S16(value);
-    out.U8(part.Flags);
+    out.U8(part.ByteValue);
     out.Filler(3);
     out.Ref(part.NonPlayingData);
 }

@@ -89,7 +89,7 @@ struct PlayerPartRecord {
 // The staff part of a staff member's person record: 18 bytes.
 struct StaffPartRecord {
     std::array<int16_t, 5> Values{};
-    uint8_t Flags = 0;
+    uint8_t ByteValue = 0;
     int32_t NonPlayingData = 0;
 };
 

@@ -7,7 +7,7 @@ namespace varrow {
 
 void TFMNonPlayerData::LoadFromStream(TFMFileStream& stream, int16_t) {
     for (int16_t& value : Values) value = stream.ReadS16();
-    Flags = stream.ReadU8();
+    ByteValue = stream.ReadU8();
     stream.Skip(3);
     FNonPlayingDataIndex = stream.ReadS32();
 }

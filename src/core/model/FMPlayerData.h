@@ -16,7 +16,7 @@ public:
 
     // Links PlayingData and rescales its attributes with CurrentAbility for the game being loaded
     // (CurrentDatabase's version; without a loaded game, the version this part was read with). A stored
-    // position outside the table leaves PlayingData nil and converts nothing. Runs once per load.
+    // position outside the table leaves PlayingData null and converts nothing. Runs once per load.
     void ResolveReferences(const TFMPlayingDataContainer& playingData);
 
     int16_t HomeReputation = 0;

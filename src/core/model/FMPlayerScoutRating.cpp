@@ -1,6 +1,7 @@
 #include "model/FMPlayerScoutRating.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -114,16 +114,16 @@ TEST(AttributeScaling, ResolvingThePlayerPartConvertsForTheLoadedGame) {
     struct Case {
         const char* name;
         int16_t partVersion;
-        int16_t databaseVersion;  // 0: no database at all
+        int16_t databaseVersion;  // 0 until a game is read
         bool hasDatabase;
         int8_t penalties;
     };
     const Case cases[] = {
         {"database 234 wins over the part's 235", 235, 234, true, 17},
         {"database 235 wins over the part's 234", 234, 235, true, 12},
-        {"no database, part 234", 234, 0, false, 17},
-        {"no database, part 235", 235, 0, false, 12},
-        {"database with no game read, part 234", 234, 0, true, 17},
+        {"no database, player part of 234", 234, 0, false, 17},
+        {"no database, player part of 235", 235, 0, false, 12},
+        {"database with no game read, player part of 234", 234, 0, true, 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

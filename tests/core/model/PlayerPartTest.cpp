@@ -168,7 +168,7 @@ TEST(StaffPart, ReadsEighteenBytesAndLinksTheNonPlayingData) {
         SCOPED_TRACE(index);
         fmwriter::StaffPartRecord record;
         record.Values = {1, -2, 300, -32768, 32767};
-        record.Flags = 0xAB;
+        record.ByteValue = 0xAB;
         record.NonPlayingData = index;
         fmwriter::ByteWriter out;
         fmwriter::WriteStaffPart(out, record);
@@ -180,7 +180,7 @@ TEST(StaffPart, ReadsEighteenBytesAndLinksTheNonPlayingData) {
         EXPECT_EQ(stream.Position(), 18);
         EXPECT_EQ(stream.ReadS32(), Sentinel);
         EXPECT_EQ(part.Values, (std::array<int16_t, 5>{1, -2, 300, -32768, 32767}));
-        EXPECT_EQ(part.Flags, 0xAB);
+        EXPECT_EQ(part.ByteValue, 0xAB);
         EXPECT_EQ(part.NonPlayingData, nullptr);
         part.ResolveReferences(table);
         EXPECT_EQ(part.NonPlayingData, index < 2 ? table.Get(index) : nullptr);

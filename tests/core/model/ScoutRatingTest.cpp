@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+
 #include <array>
 #include <initializer_list>
 #include <utility>
