@@ -331,7 +331,7 @@ void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* p
     PlayerData = playerData;
     for (const GroupInfo& group : Groups) this->*group.Field = 0;
     BestRating = 0;
-    const char* bestTag = "?";
+    FBestTag = "?";
 
     const TFMPlayingData* playing = playerData ? playerData->PlayingData : nullptr;
     if (personData && playing) {
@@ -362,11 +362,14 @@ void TFMPlayerScoutRating::Calculate(TFMPersonData* personData, TFMPlayerData* p
             this->*Groups[group].Field = rating;
             if (plays[group] && rating > BestRating) {
                 BestRating = rating;
-                bestTag = Groups[group].Tag;
+                FBestTag = Groups[group].Tag;
             }
         }
     }
-    RatingText = FormatScoutRating(BestRating, bestTag);
+}
+
+QString TFMPlayerScoutRating::RatingText() const {
+    return FBestTag ? FormatScoutRating(BestRating, FBestTag) : QString();
 }
 
 }  // namespace varrow

@@ -26,7 +26,14 @@ public:
     double WRating = 0;
     double ARating = 0;
     double BestRating = 0;
-    QString RatingText;
+
+    // BestRating with the group's tag, "73.45 % (GK)", or "0.00 % (?)" when the player plays no
+    // group; empty before Calculate. Made when asked for, so that 250,000 players do not carry a
+    // string each that only the visible rows of a list ever show.
+    QString RatingText() const;
+
+private:
+    const char* FBestTag = nullptr;
 };
 
 // "73.45 % (GK)": the percentage with two decimals and the user's decimal separator, then the tag.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -94,14 +93,14 @@ TEST(ScoutRating, PerfectPlayerReachesTheTopOfEveryGroup) {
     EXPECT_EQ(r.ARating, 100.0);
     EXPECT_EQ(r.GKRating, 332.0 / 333 * 100);
     EXPECT_EQ(r.BestRating, 100.0);
-    EXPECT_EQ(r.RatingText, QStringLiteral("100.00 % (D)"));
+    EXPECT_EQ(r.RatingText(), QStringLiteral("100.00 % (D)"));
     EXPECT_EQ(r.PersonData, &player.Person);
     EXPECT_EQ(r.PlayerData, &player.Part);
 
     Player keeper;
     MakePerfect(keeper);
     keeper.Positions({{Goalkeeper, 20}});
-    EXPECT_EQ(keeper.Rate().RatingText, QStringLiteral("99.70 % (GK)"));
+    EXPECT_EQ(keeper.Rate().RatingText(), QStringLiteral("99.70 % (GK)"));
 }
 
 // Turning one inverted value from 1 (its best) to 20 takes 19/20 of the row's weight off each group.
@@ -162,7 +161,7 @@ TEST(ScoutRating, OrdinaryPlayerIsRatedToTheBit) {
     EXPECT_EQ(r.WRating, 0x1.e229eb0a7ac29p+5);
     EXPECT_EQ(r.ARating, 0x1.e50792ef5657cp+5);
     EXPECT_EQ(r.BestRating, r.ARating);
-    EXPECT_EQ(r.RatingText, QStringLiteral("60.63 % (A)"));
+    EXPECT_EQ(r.RatingText(), QStringLiteral("60.63 % (A)"));
 }
 
 // Which group names the best rating. With the perfect player every outfield group rates exactly 100,
@@ -205,8 +204,8 @@ TEST(ScoutRating, BestRatingIsTheFirstHighestAmongTheGroupsPlayed) {
         MakePerfect(player);
         player.Positions(c.positions);
         const TFMPlayerScoutRating r = player.Rate();
-        EXPECT_EQ(r.RatingText, QString::fromLatin1(c.text));
-        if (r.RatingText.endsWith(QLatin1String("(?)"))) {
+        EXPECT_EQ(r.RatingText(), QString::fromLatin1(c.text));
+        if (r.RatingText().endsWith(QLatin1String("(?)"))) {
             EXPECT_EQ(r.BestRating, 0.0);
         }
     }
@@ -237,8 +236,8 @@ TEST(ScoutRating, WingerBeatsMidfielderOnlyWithAStrictlyHigherRating) {
         const TFMPlayerScoutRating r = player.Rate();
         EXPECT_EQ(r.WRating > r.MRating, c.wingerWins);
         EXPECT_EQ(r.BestRating, c.wingerWins ? r.WRating : r.MRating);
-        EXPECT_TRUE(r.RatingText.endsWith(QLatin1String(c.wingerWins ? " % (W)" : " % (M)")))
-            << r.RatingText.toStdString();
+        EXPECT_TRUE(r.RatingText().endsWith(QLatin1String(c.wingerWins ? " % (W)" : " % (M)")))
+            << r.RatingText().toStdString();
     }
 }
 
@@ -276,21 +275,22 @@ TEST(ScoutRating, MissingRecordsRateZero) {
     player.Positions({{Attacker, 20}});
 
     TFMPlayerScoutRating r;
+    EXPECT_EQ(r.RatingText(), QString()) << "nothing rated yet";
     r.Calculate(&player.Person, &player.Part);
     ASSERT_EQ(r.ARating, 100.0);
     r.Calculate(nullptr, &player.Part);
     EXPECT_EQ(RatingsOf(r), (std::array<double, 7>{}));
     EXPECT_EQ(r.BestRating, 0.0);
-    EXPECT_EQ(r.RatingText, QStringLiteral("0.00 % (?)"));
+    EXPECT_EQ(r.RatingText(), QStringLiteral("0.00 % (?)"));
 
     r.Calculate(&player.Person, &player.Part);
     player.Part.PlayingData = nullptr;
     r.Calculate(&player.Person, &player.Part);
     EXPECT_EQ(RatingsOf(r), (std::array<double, 7>{}));
-    EXPECT_EQ(r.RatingText, QStringLiteral("0.00 % (?)"));
+    EXPECT_EQ(r.RatingText(), QStringLiteral("0.00 % (?)"));
 
     r.Calculate(&player.Person, nullptr);
-    EXPECT_EQ(r.RatingText, QStringLiteral("0.00 % (?)"));
+    EXPECT_EQ(r.RatingText(), QStringLiteral("0.00 % (?)"));
     EXPECT_EQ(r.PlayerData, nullptr);
 }
 
@@ -317,5 +317,5 @@ TEST(ScoutRating, TextUsesTheUsersDecimalSeparator) {
     Player player;
     MakePerfect(player);
     player.Positions({{Goalkeeper, 20}});
-    EXPECT_EQ(player.Rate().RatingText, QStringLiteral("99,70 % (GK)"));
+    EXPECT_EQ(player.Rate().RatingText(), QStringLiteral("99,70 % (GK)"));
 }
