@@ -11,12 +11,14 @@ struct ContractTypeKind {
     ContractKind kind;
 };
 
+// clang-format off
 constexpr ContractTypeKind ContractKinds[] = {
     {0, ContractKind::Full},
     {1, ContractKind::Loan},
     {2, ContractKind::Trial},
     {5, ContractKind::Full},
 };
+// clang-format on
 
 ContractKind KindOf(uint8_t contractType) {
     for (const ContractTypeKind& entry : ContractKinds)

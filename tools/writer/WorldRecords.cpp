@@ -15,6 +15,7 @@ struct TransferInfoPayload {
     int32_t wideStrings;
 };
 
+// clang-format off
 constexpr TransferInfoPayload TransferInfoPayloads[] = {
     {0,  false, 5,  0},
     {1,  false, 1,  0},
@@ -31,6 +32,7 @@ constexpr TransferInfoPayload TransferInfoPayloads[] = {
     {13, false, 5,  0},
     {14, false, 5,  0},
 };
+// clang-format on
 
 const TransferInfoPayload* FindPayload(uint8_t type) {
     for (const TransferInfoPayload& payload : TransferInfoPayloads)

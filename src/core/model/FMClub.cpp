@@ -72,7 +72,8 @@ std::unique_ptr<TFMDatabaseEntity> TFMClubContainer::CreateEntity(uint8_t record
 }
 
 void TFMClubContainer::ConvertIndexes(const TFMNationContainer& nations, const TFMDatabaseContainer& people,
-                                      const TFMCompetitionContainer& competitions, const TFMTeamContainer& teams) {
+                                      const TFMCompetitionContainer& competitions,
+                                      const TFMTeamContainer& teams) {
     ConvertEach(KindWord(), [&](TFMDatabaseEntity& record) {
         static_cast<TFMClub&>(record).ResolveReferences(nations, people, competitions, teams);
     });

@@ -20,7 +20,9 @@ void TFMCompetition::LoadFromStream(TFMFileStream& stream, int16_t version) {
     TFMDatabaseEntity::LoadFromStream(stream, version);
 }
 
-void TFMCompetition::ResolveReferences(const TFMNationContainer& nations) { Nation = nations.Get(NationIndex); }
+void TFMCompetition::ResolveReferences(const TFMNationContainer& nations) {
+    Nation = nations.Get(NationIndex);
+}
 
 TFMCompetitionContainer::TFMCompetitionContainer()
     : TFMTable(QStringLiteral("Competition"), QStringLiteral("TFMCompetitionContainer")) {}
@@ -31,8 +33,9 @@ std::unique_ptr<TFMDatabaseEntity> TFMCompetitionContainer::CreateEntity(uint8_t
 }
 
 void TFMCompetitionContainer::ConvertIndexes(const TFMNationContainer& nations) {
-    ConvertEach(KindWord(),
-                [&](TFMDatabaseEntity& record) { static_cast<TFMCompetition&>(record).ResolveReferences(nations); });
+    ConvertEach(KindWord(), [&](TFMDatabaseEntity& record) {
+        static_cast<TFMCompetition&>(record).ResolveReferences(nations);
+    });
 }
 
 }  // namespace varrow

@@ -16,6 +16,7 @@ struct SquadStatusTexts {
     const char* longForm;
 };
 
+// clang-format off
 constexpr SquadStatusTexts SquadStatuses[] = {
     {0, "-",            "Unspecified"},
     {1, "Key Player",   "Indispensable to the club"},
@@ -26,6 +27,7 @@ constexpr SquadStatusTexts SquadStatuses[] = {
     {6, "Youngster",    "Decent young player"},
     {7, "Not Needed",   "Not needed by the club"},
 };
+// clang-format on
 
 const SquadStatusTexts* FindSquadStatus(int8_t status) {
     for (const SquadStatusTexts& entry : SquadStatuses)
@@ -39,12 +41,14 @@ struct TransferStatusEntry {
     const char* text;
 };
 
+// clang-format off
 constexpr TransferStatusEntry TransferStatuses[] = {
     {TransferListedByClub,    "Transfer Listed By Club"},
     {TransferListedForLoan,   "Listed For Loan"},
     {TransferListedByRequest, "Transfer Listed By Request"},
     {TransferUnavailable,     "Unavailable"},
 };
+// clang-format on
 
 enum class ContractTypeKind { FullTime, PartTime, Loan, Trial };
 
@@ -53,12 +57,14 @@ struct ContractTypeText {
     const char* text;
 };
 
+// clang-format off
 constexpr ContractTypeText ContractTypeTexts[] = {
     {ContractTypeKind::FullTime, "Full Time"},
     {ContractTypeKind::PartTime, "Part Time"},
     {ContractTypeKind::Loan,     "Loan Contract"},
     {ContractTypeKind::Trial,    "Trial Contract"},
 };
+// clang-format on
 
 QString TextOf(ContractTypeKind kind) {
     for (const ContractTypeText& entry : ContractTypeTexts)
@@ -81,12 +87,14 @@ std::unique_ptr<TFMContract> Make() {
     return std::make_unique<T>();
 }
 
+// clang-format off
 constexpr ContractFactory ContractFactories[] = {
     {0, Make<TFMFullContract>},
     {1, Make<TFMLoanContract>},
     {2, Make<TFMTrialContract>},
     {5, Make<TFMFullContract>},
 };
+// clang-format on
 
 }  // namespace
 
@@ -144,14 +152,18 @@ void TFMFullContract::LoadFromStream(TFMFileStream& stream, int16_t version) {
     TFMContract::LoadFromStream(stream, version);
 }
 
-QString TFMLoanContract::GetContractTypeText() const { return TextOf(ContractTypeKind::Loan); }
+QString TFMLoanContract::GetContractTypeText() const {
+    return TextOf(ContractTypeKind::Loan);
+}
 
 void TFMLoanContract::LoadFromStream(TFMFileStream& stream, int16_t version) {
     stream.Skip(7);
     TFMContract::LoadFromStream(stream, version);
 }
 
-QString TFMTrialContract::GetContractTypeText() const { return TextOf(ContractTypeKind::Trial); }
+QString TFMTrialContract::GetContractTypeText() const {
+    return TextOf(ContractTypeKind::Trial);
+}
 
 std::unique_ptr<TFMContract> CreateContract(uint8_t contractType) {
     for (const ContractFactory& factory : ContractFactories)

@@ -15,8 +15,8 @@ constexpr int64_t SmallestContractBytes = 34;
 
 void TFMContractList::LoadFromStream(TFMFileStream& stream, int16_t version) {
     const uint8_t count = stream.ReadU8();
-    FItems.reserve(FItems.size() +
-                   static_cast<size_t>(std::clamp<int64_t>(stream.BytesLeft() / SmallestContractBytes, 0, count)));
+    FItems.reserve(FItems.size() + static_cast<size_t>(std::clamp<int64_t>(
+                                       stream.BytesLeft() / SmallestContractBytes, 0, count)));
     for (uint8_t i = 0; i < count; ++i) {
         std::unique_ptr<TFMContract> contract = CreateContract(stream.ReadU8());
         contract->LoadFromStream(stream, version);
@@ -26,7 +26,8 @@ void TFMContractList::LoadFromStream(TFMFileStream& stream, int16_t version) {
 
 void TFMContractList::ResolveReferences(const TFMClubContainer& clubs, const TFMNationContainer& nations,
                                         const TFMTeamContainer& teams) {
-    for (const std::unique_ptr<TFMContract>& contract : FItems) contract->ResolveReferences(clubs, nations, teams);
+    for (const std::unique_ptr<TFMContract>& contract : FItems)
+        contract->ResolveReferences(clubs, nations, teams);
 }
 
 TFMFullContract* TFMContractList::GetClubContract() const {

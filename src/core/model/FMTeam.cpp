@@ -19,6 +19,7 @@ struct TeamTypeSuffix {
 };
 
 // Team types not listed carry the owner's name alone.
+// clang-format off
 constexpr TeamTypeSuffix TeamTypeSuffixes[] = {
     {1,  "Reserves"},
     {3,  "B"},
@@ -33,12 +34,14 @@ constexpr TeamTypeSuffix TeamTypeSuffixes[] = {
     {17, "3"},
     {18, "U20"},
 };
+// clang-format on
 
 }  // namespace
 
 void TFMTeamBase::LoadFromStream(TFMFileStream& stream, int16_t version) {
     TeamType = stream.ReadS8();
-    if (TeamType < 0 || TeamType > MaxTeamType) RaiseCorruptData(TeamKind, QStringLiteral("Team Type: "), TeamType);
+    if (TeamType < 0 || TeamType > MaxTeamType)
+        RaiseCorruptData(TeamKind, QStringLiteral("Team Type: "), TeamType);
     TeamContainerType = stream.ReadU8();
     if (TeamContainerType > TeamContainerNation)
         RaiseCorruptData(TeamKind, QStringLiteral("Team Container Type: "), TeamContainerType);
@@ -90,8 +93,9 @@ void TFMTeam::LoadFromStream(TFMFileStream& stream, int16_t version) {
     TFMTeamBase::LoadFromStream(stream, version);
 }
 
-void TFMTeam::ResolveReferences(const TFMCompetitionContainer& competitions, const TFMDatabaseContainer& people,
-                                const TFMNationContainer& nations, const TFMClubContainer& clubs) {
+void TFMTeam::ResolveReferences(const TFMCompetitionContainer& competitions,
+                                const TFMDatabaseContainer& people, const TFMNationContainer& nations,
+                                const TFMClubContainer& clubs) {
     Competition = competitions.Get(CompetitionIndex);
     LinkedPerson = people.GetByIndex(LinkedPersonIndex);
     PersonListA.ConvertIndexes(people);

@@ -22,7 +22,9 @@ void TFMTeamCont::LoadFromStream(TFMFileStream& stream, int16_t version) {
     TFMDatabaseEntity::LoadFromStream(stream, version);
 }
 
-void TFMTeamCont::ResolveReferences(const TFMTeamContainer& teams) { Teams.ConvertIndexes(teams); }
+void TFMTeamCont::ResolveReferences(const TFMTeamContainer& teams) {
+    Teams.ConvertIndexes(teams);
+}
 
 TFMTeamCont* ResolveTeamCont(uint8_t teamContainerType, int32_t storedIndex, const TFMClubContainer& clubs,
                              const TFMNationContainer& nations) {

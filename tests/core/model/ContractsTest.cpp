@@ -98,7 +98,7 @@ TEST(ContractLayout, SizesOfEachKindAroundVersion213) {
         int16_t version;
         int64_t size;
     } cases[] = {
-        {2, 0, 212, 34}, {2, 0, 213, 38}, {1, 0, 212, 41},          {1, 0, 213, 45},
+        {2, 0, 212, 34}, {2, 0, 213, 38}, {1, 0, 212, 41},           {1, 0, 213, 45},
         {0, 0, 212, 62}, {5, 3, 213, 81}, {3, 0, 230, 0 /* none */},
     };
     for (const auto& c : cases) {
@@ -113,7 +113,8 @@ TEST(ContractLayout, SizesOfEachKindAroundVersion213) {
 
 TEST(ContractClauses, KeepsTypes0To15AndReadsPastTheOthers) {
     ByteWriter out;
-    const std::vector<fmwriter::ClauseRecord> clauses = {{0, 500}, {20, 1}, {9, 400}, {-1, 2}, {15, 150}, {16, 3}};
+    const std::vector<fmwriter::ClauseRecord> clauses = {{0, 500}, {20, 1},   {9, 400},
+                                                         {-1, 2},  {15, 150}, {16, 3}};
     for (const auto& clause : clauses) out.S8(clause.clauseType).S32(clause.fee);
     out.U8(0xEE);
     auto stream = StreamOver(out.Data());
@@ -130,7 +131,8 @@ TEST(ContractClauses, KeepsTypes0To15AndReadsPastTheOthers) {
 }
 
 TEST(ContractCorruptData, EachCheckRaisesItsMessage) {
-    const QString corrupt = "Contract data seems to be corrupt, make sure the saved game can be loaded by FM!\r\n";
+    const QString corrupt =
+        "Contract data seems to be corrupt, make sure the saved game can be loaded by FM!\r\n";
     const auto with = [](uint8_t type, const std::function<void(ContractRecord&)>& change) {
         ContractRecord record = Contract(type);
         change(record);
@@ -143,12 +145,15 @@ TEST(ContractCorruptData, EachCheckRaisesItsMessage) {
     } cases[] = {
         {"contract type 3", Contract(3), corrupt + "Contract Type: 3"},
         {"contract type 255", Contract(255), corrupt + "Contract Type: 255"},
-        {"team container type", with(0, [](auto& r) { r.teamContainerType = 2; }), corrupt + "Team Container Type: 2"},
+        {"team container type", with(0, [](auto& r) { r.teamContainerType = 2; }),
+         corrupt + "Team Container Type: 2"},
         {"squad status 8", with(1, [](auto& r) { r.squadStatus = 8; }), corrupt + "Current Squad Status: 8"},
-        {"squad status -2", with(2, [](auto& r) { r.squadStatus = -2; }), corrupt + "Current Squad Status: -2"},
+        {"squad status -2", with(2, [](auto& r) { r.squadStatus = -2; }),
+         corrupt + "Current Squad Status: -2"},
         {"perceived 0xFE", with(5, [](auto& r) { r.perceivedSquadStatus = -2; }),
          corrupt + "Percieved Squad Status: -2"},
-        {"perceived 8", with(0, [](auto& r) { r.perceivedSquadStatus = 8; }), corrupt + "Percieved Squad Status: 8"},
+        {"perceived 8", with(0, [](auto& r) { r.perceivedSquadStatus = 8; }),
+         corrupt + "Percieved Squad Status: 8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,9 +203,15 @@ TEST(ContractTexts, TransferStatusTakesTheFirstFlagByPriority) {
         uint8_t flags;
         const char* text;
     } cases[] = {
-        {3, "Transfer Listed By Club"},     {255, "Transfer Listed By Club"}, {10, "Listed For Loan"},
-        {24, "Transfer Listed By Request"}, {16, "Unavailable"},              {80, "Unavailable"},
-        {0, ""},                            {4, ""},                          {64, ""},
+        {3, "Transfer Listed By Club"},
+        {255, "Transfer Listed By Club"},
+        {10, "Listed For Loan"},
+        {24, "Transfer Listed By Request"},
+        {16, "Unavailable"},
+        {80, "Unavailable"},
+        {0, ""},
+        {4, ""},
+        {64, ""},
         {4 + 32 + 64 + 128, ""},
     };
     TFMTrialContract contract;
@@ -255,8 +266,8 @@ TEST(ContractList, ResolvesEmployersFromTheTableTheirTypeNames) {
     LoadTable(nations, std::vector{fmwriter::NationRecord()}, 230, fmwriter::WriteNation);
     const TFMTeamContainer teams;
 
-    TFMContractList list = LoadContracts({Contract(0, 0, 1), Contract(1, 1, 0), Contract(2, 0, 0), Contract(0, 0, 2),
-                                          Contract(5, 1, -1), Contract(0, 1, 1)});
+    TFMContractList list = LoadContracts({Contract(0, 0, 1), Contract(1, 1, 0), Contract(2, 0, 0),
+                                          Contract(0, 0, 2), Contract(5, 1, -1), Contract(0, 1, 1)});
     list.ResolveReferences(clubs, nations, teams);
     EXPECT_EQ(list.GetItem(0)->Employer, clubs.Get(1));
     EXPECT_EQ(list.GetItem(1)->Employer, nations.Get(0));

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,7 +46,9 @@ public:
     }
 
 protected:
-    std::unique_ptr<TFMDatabaseEntity> CreateEntity(uint8_t) override { return std::make_unique<TFMDatabaseEntity>(); }
+    std::unique_ptr<TFMDatabaseEntity> CreateEntity(uint8_t) override {
+        return std::make_unique<TFMDatabaseEntity>();
+    }
 };
 
 }  // namespace varrow::test

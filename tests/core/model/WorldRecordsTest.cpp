@@ -146,8 +146,8 @@ TEST(NationRecord, GrowsWithTheVersionsTheLayoutNames) {
         int16_t version;
         int64_t growth;
     } cases[] = {
-        {211, 0},   {212, 17},  {214, 17},  {215, 31},  {218, 31},  {219, 35},
-        {223, 35},  {224, 151}, {238, 151}, {239, 210}, {240, 213}, {244, 213},
+        {211, 0},  {212, 17},  {214, 17},  {215, 31},  {218, 31},  {219, 35},
+        {223, 35}, {224, 151}, {238, 151}, {239, 210}, {240, 213}, {244, 213},
     };
     const auto size = [](int16_t version) {
         ByteWriter out;
@@ -337,13 +337,16 @@ TEST(WorldCorruptData, EachCheckRaisesItsMessage) {
     } cases[] = {
         {"club record type", clubTable, recordTypeOnly(99), "Club" + corrupt + "Record Type: 99"},
         {"club record type 10", clubTable, recordTypeOnly(10), "Club" + corrupt + "Record Type: 10"},
-        {"competition record type", competitionTable, recordTypeOnly(1), "Competition" + corrupt + "Record Type: 1"},
+        {"competition record type", competitionTable, recordTypeOnly(1),
+         "Competition" + corrupt + "Record Type: 1"},
         {"nation record type", nationTable, recordTypeOnly(12), "Nation" + corrupt + "Record Type: 12"},
         {"team record type", teamTable, recordTypeOnly(0), "Team" + corrupt + "Record Type: 0"},
         {"team record type 255", teamTable, recordTypeOnly(255), "Team" + corrupt + "Record Type: 255"},
         {"name record type", nameTable, recordTypeOnly(1), "Name" + corrupt + "Record Type: 1"},
-        {"team type 0xFF", teamTable, team([](auto& r) { r.base.teamType = -1; }), "Team" + corrupt + "Team Type: -1"},
-        {"team type 19", teamTable, team([](auto& r) { r.base.teamType = 19; }), "Team" + corrupt + "Team Type: 19"},
+        {"team type 0xFF", teamTable, team([](auto& r) { r.base.teamType = -1; }),
+         "Team" + corrupt + "Team Type: -1"},
+        {"team type 19", teamTable, team([](auto& r) { r.base.teamType = 19; }),
+         "Team" + corrupt + "Team Type: 19"},
         {"team container type", teamTable, team([](auto& r) { r.base.teamContainerType = 2; }),
          "Team" + corrupt + "Team Container Type: 2"},
         {"club owner container type", clubTable, club([](auto& r) { r.owner.teamContainerType = 2; }),
@@ -352,7 +355,8 @@ TEST(WorldCorruptData, EachCheckRaisesItsMessage) {
          "Club" + corrupt + "Team Type: 255"},
         {"group membership", nationTable, nation([](auto& r) { r.groupMembership = 3; }),
          "Nation" + corrupt + "Group Membership: 3"},
-        {"club transfer info type 2", clubTable, club([](auto& r) { r.transferInfos.entries.push_back({2}); }),
+        {"club transfer info type 2", clubTable,
+         club([](auto& r) { r.transferInfos.entries.push_back({2}); }),
          "Club" + corrupt + "Transfer Info Type: 2"},
         {"nation transfer info type 15", nationTable,
          nation([](auto& r) { r.transferInfos.entries.push_back({15}); }),
@@ -437,8 +441,8 @@ protected:
             return record;
         };
         std::vector<fmwriter::TeamRecord> teamRecords = {
-            team(0, 0, 0, 0),   team(1, 0, 0, 1),  team(0, 1, 0, 5),  team(18, 1, 1, -1),
-            team(14, 0, 2, 0),  team(4, 0, 1, 0),  team(3, 0, -1, 0), team(10, 1, 0, 0),
+            team(0, 0, 0, 0),  team(1, 0, 0, 1), team(0, 1, 0, 5),  team(18, 1, 1, -1),
+            team(14, 0, 2, 0), team(4, 0, 1, 0), team(3, 0, -1, 0), team(10, 1, 0, 0),
         };
         teamRecords[0].linkedPerson = 7;
         teamRecords[0].personListA = {6};
@@ -447,8 +451,8 @@ protected:
         teamRecords[7].recordType = 11;
         LoadTable(teams, teamRecords, Version, fmwriter::WriteTeam);
 
-        clubs.OnStatus = nations.OnStatus = competitions.OnStatus = teams.OnStatus =
-            [this](const QString& text) { statuses.push_back(text); };
+        clubs.OnStatus = nations.OnStatus = competitions.OnStatus =
+            teams.OnStatus = [this](const QString& text) { statuses.push_back(text); };
         teams.OnProgress = [this](int32_t percent) { teamProgress.push_back(percent); };
 
         clubs.ConvertIndexes(nations, people, competitions, teams);
@@ -535,13 +539,13 @@ TEST_F(LinkedWorld, TeamNamesCarryTheirOwnersNameAndSuffix) {
         int32_t team;
         const char* name;
     } cases[] = {
-        {0, "Arsenal"},       // type 0: no suffix
+        {0, "Arsenal"},  // type 0: no suffix
         {1, "Arsenal Reserves"},
         {2, "Italy"},
-        {3, "Spain U20"},     // type 18
-        {4, ""},              // owner out of range
-        {5, "League"},        // type 4: no suffix
-        {6, ""},              // owner -1
+        {3, "Spain U20"},  // type 18
+        {4, ""},           // owner out of range
+        {5, "League"},     // type 4: no suffix
+        {6, ""},           // owner -1
         {7, "Italy U21"},
     };
     for (const auto& c : cases) {
