@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ByteWriter.h"
+#include "TableWriter.h"
 
 namespace fmwriter {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ByteWriter.h"
+#include "TableWriter.h"
 
 namespace fmwriter {
 
@@ -99,8 +100,8 @@ struct TeamRecord {
     TeamBasePart base;
 };
 
-// Each writer writes the record's body; the record-type byte is written by WriteTable. Version is the
-// game database version, 203 to 244.
+// Each writer writes the record's body; WriteTable (TableWriter.h) puts the record-type byte in front.
+// Version is the game database version, 203 to 244.
 void WriteTransferInfos(ByteWriter& out, const TransferInfoBlock& block);
 void WriteTeamOwnerPart(ByteWriter& out, const TeamOwnerPart& part, int16_t version);
 void WriteClub(ByteWriter& out, const ClubRecord& club, int16_t version);
@@ -108,15 +109,5 @@ void WriteNation(ByteWriter& out, const NationRecord& nation, int16_t version);
 void WriteCompetition(ByteWriter& out, const CompetitionRecord& competition, int16_t version);
 void WriteTeamBasePart(ByteWriter& out, const TeamBasePart& part, int16_t version);
 void WriteTeam(ByteWriter& out, const TeamRecord& team, int16_t version);
-
-// A whole table: int32 count, then each record's type byte and body.
-template <class Record, class WriteBody>
-void WriteTable(ByteWriter& out, const std::vector<Record>& records, int16_t version, WriteBody writeBody) {
-    out.S32(static_cast<int32_t>(records.size()));
-    for (const Record& record : records) {
-        out.U8(record.recordType);
-        writeBody(out, record, version);
-    }
-}
 
 }  // namespace fmwriter
