@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "GameDatabaseWriter.h"
 #include "SaveGameWriter.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +17,11 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2)
         if (std::strcmp(argv[i], "--db-version") == 0) version = std::atoi(argv[i + 1]);
 
-    fmwriter::ByteWriter db;
-    fmwriter::WriteGameDatabaseHeader(db, static_cast<int16_t>(version), 214, 2005);
+    fmwriter::GameDatabaseOptions options;
+    options.version = static_cast<int16_t>(version);
+    const QByteArray db = fmwriter::GameDatabase({}, options);
     fmwriter::SaveGameWriter game;
-    game.AddKind1Entry().AddGameInfo(fmwriter::GameInfo(20050801)).AddGameDatabase(db.Data());
+    game.AddKind1Entry().AddGameInfo(fmwriter::GameInfo(20050801)).AddGameDatabase(db);
     if (!game.WriteTo(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

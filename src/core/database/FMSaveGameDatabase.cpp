@@ -4,6 +4,16 @@
 #include <cstring>
 #include <memory>
 
+#include "database/SkippedSections.h"
+#include "model/FMClub.h"
+#include "model/FMCompetition.h"
+#include "model/FMName.h"
+#include "model/FMNation.h"
+#include "model/FMNonPlayingData.h"
+#include "model/FMPersonContainer.h"
+#include "model/FMPersonData.h"
+#include "model/FMPlayingData.h"
+#include "model/FMTeam.h"
 #include "savefile/FMFileStream.h"
 #include "savefile/LoadErrors.h"
 
@@ -53,7 +63,26 @@ QString ReadEntryName(TFMFileStream& stream) {
 
 }  // namespace
 
-TFMSaveGameDatabase::TFMSaveGameDatabase() { CurrentDatabase = this; }
+TFMSaveGameDatabase::TFMSaveGameDatabase()
+    : Clubs(std::make_unique<TFMClubContainer>()),
+      Competitions(std::make_unique<TFMCompetitionContainer>()),
+      Nations(std::make_unique<TFMNationContainer>()),
+      FirstNames(std::make_unique<TFMNameContainer>()),
+      SecondNames(std::make_unique<TFMNameContainer>()),
+      CommonNames(std::make_unique<TFMNameContainer>()),
+      Teams(std::make_unique<TFMTeamContainer>()),
+      People(std::make_unique<TFMPersonContainer>()),
+      PersonData(std::make_unique<TFMPersonDataContainer>()),
+      PlayingData(std::make_unique<TFMPlayingDataContainer>()),
+      NonPlayingData(std::make_unique<TFMNonPlayingDataContainer>()) {
+    CurrentDatabase = this;
+}
+
+std::array<TFMDatabaseContainer*, 11> TFMSaveGameDatabase::AllTables() const {
+    return {Clubs.get(),  Competitions.get(), Nations.get(),    FirstNames.get(),  SecondNames.get(),
+            CommonNames.get(), Teams.get(),   People.get(),     PersonData.get(),  PlayingData.get(),
+            NonPlayingData.get()};
+}
 
 TFMSaveGameDatabase::~TFMSaveGameDatabase() {
     if (CurrentDatabase == this) CurrentDatabase = nullptr;
@@ -61,9 +90,19 @@ TFMSaveGameDatabase::~TFMSaveGameDatabase() {
 
 void TFMSaveGameDatabase::SetOnStatus(TStatusEvent handler) { OnStatus = std::move(handler); }
 
-void TFMSaveGameDatabase::SetOnProgress(TProgressEvent handler) { OnProgress = std::move(handler); }
+void TFMSaveGameDatabase::SetOnProgress(TProgressEvent handler) {
+    OnProgress = std::move(handler);
+    // The tables report through the database's handlers: progress from all of them, status from the
+    // five that have a linking pass. That is why the status handler has to be set first.
+    for (TFMDatabaseContainer* table : AllTables()) table->OnProgress = OnProgress;
+    for (TFMDatabaseContainer* table : std::initializer_list<TFMDatabaseContainer*>{
+             Clubs.get(), Competitions.get(), Nations.get(), Teams.get(), People.get()})
+        table->OnStatus = OnStatus;
+}
 
-void TFMSaveGameDatabase::ClearAll() {}
+void TFMSaveGameDatabase::ClearAll() {
+    for (TFMDatabaseContainer* table : AllTables()) table->Clear();
+}
 
 void TFMSaveGameDatabase::Load() {
     DoStatus(QStringLiteral("Clearing Memory"));
@@ -130,6 +169,52 @@ void TFMSaveGameDatabase::LoadGameDatabase(TFMFileStream& stream) {
     stream.Skip(6);
     stream.Skip(10);
     if (DatabaseVersion >= 225) stream.Skip(1);
+
+    LoadTables(stream);
+    ConvertAllIndexes();
+}
+
+void TFMSaveGameDatabase::LoadTables(TFMFileStream& stream) {
+    const int16_t v = DatabaseVersion;
+    auto section = [&](TSkippedSection which) { SkipSection(which, stream, v, *this); };
+    auto table = [&](const char* status, TFMDatabaseContainer& t) {
+        DoStatus(QString::fromLatin1(status));
+        t.LoadFromStream(stream, v);
+    };
+
+    stream.SkipIntCountedArray(v >= 211 ? 87 : v >= 205 ? 86 : 48);
+    section(TSkippedSection::Cities);
+    table("Loading Clubs", *Clubs);
+    table("Loading Competitions", *Competitions);
+    stream.SkipIntCountedArray(17);
+    section(TSkippedSection::Injuries);
+    section(TSkippedSection::Media);
+    section(TSkippedSection::Languages);
+    table("Loading Nations", *Nations);
+    table("Loading First Names", *FirstNames);
+    table("Loading Second Names", *SecondNames);
+    table("Loading Common Names", *CommonNames);
+    stream.SkipIntCountedArray(9);
+    section(TSkippedSection::Sponsors);
+    stream.SkipIntCountedArray(48);
+    stream.SkipIntCountedArray(38);
+    section(TSkippedSection::Stages);
+    table("Loading Teams", *Teams);
+    section(TSkippedSection::Weather);
+    stream.SkipIntCountedArray(10);
+    table("Loading People", *People);
+    table("Loading Person Data", *PersonData);
+    table("Loading Playing Data", *PlayingData);
+    table("Loading Non Playing Data", *NonPlayingData);
+}
+
+void TFMSaveGameDatabase::ConvertAllIndexes() {
+    Clubs->ConvertIndexes(*Nations, *People, *Competitions, *Teams);
+    Competitions->ConvertIndexes(*Nations);
+    Nations->ConvertIndexes(*Teams);
+    Teams->ConvertIndexes(*Competitions, *People, *Nations, *Clubs);
+    People->ConvertIndexes(TFMPersonLinkTables{*FirstNames, *SecondNames, *PlayingData, *NonPlayingData, *Clubs,
+                                               *PersonData, *Teams, *Nations, *CommonNames});
 }
 
 void TFMSaveGameDatabase::LoadGameInfo(TFMFileStream& stream) {

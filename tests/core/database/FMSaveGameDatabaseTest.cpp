@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "ByteWriter.h"
+#include "GameDatabaseWriter.h"
 #include "SaveGameWriter.h"
 #include "database/FMSaveGameDatabase.h"
 #include "savefile/LoadErrors.h"
@@ -15,10 +16,13 @@ namespace {
 
 const QString Invalid = "The file doesn't seem to be a valid FM saved game.";
 
+// A game database with empty tables.
 QByteArray GameDb(int16_t version, uint16_t day = 214, uint16_t year = 2005) {
-    ByteWriter w;
-    fmwriter::WriteGameDatabaseHeader(w, version, day, year);
-    return w.Data();
+    fmwriter::GameDatabaseOptions options;
+    options.version = version;
+    options.gameDay = day;
+    options.gameYear = year;
+    return fmwriter::GameDatabase({}, options);
 }
 
 class SaveGameTest : public ::testing::Test {
