@@ -21,12 +21,20 @@ class TFMNonPlayingDataContainer;
 class TFMClubContainer;
 class TFMPersonDataContainer;
 class TFMTeamContainer;
+class TFMClub;
+class TFMCompetition;
+class TFMContract;
+class TFMFullContract;
+struct TFMContractClause;
 
 // The player view of a person: only people with a player part have one.
 class IFMPlayer {
 public:
     virtual TFMPlayerData* GetPlayerData() const = 0;
     virtual TFMPlayerScoutRating* GetScoutRating() const = 0;
+    // The playing data's position texts; empty without playing data.
+    QString GetShortPositionText() const;
+    QString GetPositionText() const;
 
 protected:
     ~IFMPlayer() = default;
@@ -66,6 +74,40 @@ public:
     virtual IFMPlayer* AsPlayer() { return nullptr; }
     virtual IFMNonPlayer* AsNonPlayer() { return nullptr; }
 
+    // Derived values. None of them fails on missing records: a nil anywhere in a chain gives the
+    // empty text, 0, nil or 1 January 1900.
+    QString GetListName() const;
+    QString GetFullName() const;
+    QString GetDisplayName() const;
+    QString GetNationsText() const;
+    QString GetClubName() const;
+    bool IsEUMember() const;
+    TFMNation* GetBasedNation() const;
+    QString GetBasedNationName() const;
+    TFMCompetition* GetDivision() const;
+    QString GetDivisionName() const;
+    QString GetTeamName() const;
+    QString GetContractTypeText() const;
+    uint8_t IsLeavingOnBosman() const;
+    QString GetSquadStatusText() const;
+    QString GetPerceivedSquadStatusText() const;
+    QString GetTransferStatusText() const;
+    QDate GetContractEnd() const;
+    QDate GetJoinedClubDate() const { return DateJoinedClub.AsDateTime(); }
+    uint16_t GetSquadReputation() const;
+    int32_t GetWage() const;
+    const TFMContractClause* GetMinimumFeeClause() const;
+    int32_t GetMinimumFee() const;
+    const TFMContractClause* GetRelegationClause() const;
+    int32_t GetRelegationFee() const;
+    const TFMContractClause* GetNonPromotionClause() const;
+    int32_t GetNonPromotionFee() const;
+    uint8_t GetHappinessLevel() const;
+    bool HasNationality(const TFMNation* nation) const;
+    TFMContract* GetCurrentTeamContract() const;
+    // Whole years from the date of birth to the game date.
+    int32_t GetAge(const TFMDate& gameDate) const { return TFMDate::YearsBetween(DateOfBirth, gameDate); }
+
     TFMName* FirstName = nullptr;
     TFMName* SecondName = nullptr;
     TFMName* CommonName = nullptr;
@@ -85,6 +127,10 @@ public:
 
 private:
     void LoadOtherNations(TFMFileStream& stream);
+    // The club contract if there is one, otherwise the first contract of any kind with a club.
+    TFMContract* ClubOrAnyClubContract() const;
+    // The last clause of the club contract whose type is one of the two given.
+    const TFMContractClause* LastClause(int8_t type, int8_t otherType) const;
 
     // Stored record positions, turned into the references above by ResolveReferences.
     struct StoredIndexes {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -273,7 +275,16 @@ public:
     int8_t MaxRightSide() const { return GroupMax(TFMPositionGroup::RightSide); }
     int8_t MaxCentral() const { return GroupMax(TFMPositionGroup::Central); }
 
+    // "Defender/Defensive Midfielder (Right)" and "D/DM R": worked out on the first request and kept,
+    // since the ratings never change after loading.
+    const QString& GetPositionText() const;
+    const QString& GetShortPositionText() const;
+
     std::array<int8_t, PlayingValueCount> Values{};
+
+private:
+    mutable QString FPositionText;
+    mutable QString FShortPositionText;
 };
 
 class TFMPlayingDataContainer : public TFMPlainTable<TFMPlayingData> {
