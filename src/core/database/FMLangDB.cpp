@@ -45,6 +45,10 @@ void ReadName(TFMFileStream& stream, QString* field) {
         stream.SkipWideString();
 }
 
+void SkipByteCountedWideStrings(TFMFileStream& stream) {
+    for (int m = stream.ReadU8(); m > 0; --m) stream.SkipWideString();
+}
+
 void ApplyClub(TFMFileStream& stream, const TNameTables& tables) {
     TFMClub* club = tables.clubs.FindByUniqueID(stream.ReadS32());
     ReadName(stream, NameField(club, &TFMClub::AltName));
@@ -66,7 +70,7 @@ void ApplyNation(TFMFileStream& stream, const TNameTables& tables) {
     stream.Skip(1);
     stream.SkipWideString();
     ReadName(stream, NameField(nation, &TFMNation::NationalityName));
-    for (int m = stream.ReadU8(); m > 0; --m) stream.SkipWideString();
+    SkipByteCountedWideStrings(stream);
 }
 
 void ApplyCompetition(TFMFileStream& stream, const TNameTables& tables) {
@@ -122,7 +126,7 @@ void SkipRecord(TFMFileStream& stream, std::initializer_list<RecordStep> shape) 
                 stream.SkipWideString();
                 break;
             case Step::ByteCountedWideStrings:
-                for (int m = stream.ReadU8(); m > 0; --m) stream.SkipWideString();
+                SkipByteCountedWideStrings(stream);
                 break;
         }
     }
