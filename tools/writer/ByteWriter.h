@@ -46,6 +46,8 @@ public:
 
 private:
     ByteWriter& Int(uint64_t value, int bytes);
+    // Appends count bytes and returns where they start, for the caller to fill.
+    char* Grow(int64_t count);
     QByteArray FData;
     uint32_t FFillerState = 0x9E3779B9u;
 };
