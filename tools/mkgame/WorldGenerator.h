@@ -6,7 +6,7 @@
 
 namespace mkgame {
 
-constexpr int32_t MinimumPeople = 100;
+constexpr int32_t MinimumPeople = 30;
 constexpr int32_t MaximumPeople = 2000000;
 constexpr int16_t OldestVersion = 203;
 constexpr int16_t NewestVersion = 244;

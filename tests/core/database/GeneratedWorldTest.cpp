@@ -258,5 +258,7 @@ TEST(GeneratedWorld, RefusesSizesAndVersionsOutOfRange) {
         SCOPED_TRACE(o.people * 1000 + o.version);
         EXPECT_THROW(mkgame::GenerateWorld(o), std::invalid_argument);
     }
-    EXPECT_EQ(mkgame::GenerateWorld({mkgame::MinimumPeople, 203, 1}).Summary.People, mkgame::MinimumPeople);
+    const auto smallest = LoadWorld(mkgame::GenerateWorld({mkgame::MinimumPeople, 203, 1}));
+    EXPECT_EQ(smallest->People->Count(), mkgame::MinimumPeople);
+    EXPECT_GT(smallest->People->PlayerList.Count(), 0);
 }
