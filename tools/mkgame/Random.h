@@ -44,6 +44,24 @@ private:
     uint64_t FState;
 };
 
+// One choice of a weighted pick.
+struct WeightedValue {
+    int value;
+    int weight;
+};
+
+template <size_t N>
+int PickWeighted(Random& random, const WeightedValue (&values)[N]) {
+    int total = 0;
+    for (const WeightedValue& v : values) total += v.weight;
+    int roll = static_cast<int>(random.Below(static_cast<uint32_t>(total)));
+    for (const WeightedValue& v : values) {
+        if (roll < v.weight) return v.value;
+        roll -= v.weight;
+    }
+    return values[0].value;
+}
+
 // A value kept inside lo to hi.
 inline int32_t Clamp(int32_t value, int32_t lo, int32_t hi) {
     return value < lo ? lo : value > hi ? hi : value;

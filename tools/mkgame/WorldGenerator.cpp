@@ -9,12 +9,12 @@
 #include "ContractRecords.h"
 #include "GameDatabaseWriter.h"
 #include "HumanManagerRecords.h"
-#include "NameMaker.h"
 #include "NameRecords.h"
 #include "PersonDataRecords.h"
 #include "PersonRecords.h"
 #include "Random.h"
 #include "SaveGameWriter.h"
+#include "WorldPlan.h"
 #include "WorldRecords.h"
 
 namespace mkgame {
@@ -23,8 +23,6 @@ namespace {
 
 using fmwriter::ByteWriter;
 
-constexpr uint16_t GameYear = 2005;
-constexpr int32_t NoRecord = -1;
 constexpr fmwriter::StoredDate NoDate{1, 1900};
 
 // Unique ids of each table start at their own base, so an id found in the wrong table finds nothing.
@@ -37,48 +35,6 @@ constexpr int32_t PersonIds = 3000000;
 constexpr int32_t PersonDataIds = 6000000;
 constexpr int32_t PlayingDataIds = 9000000;
 constexpr int32_t NonPlayingDataIds = 12000000;
-
-// ---------------------------------------------------------------------------------------------------
-// People
-
-// In the order of the record types.
-enum class Role : uint8_t {
-    Staff,
-    Player,
-    PlayerCoach,
-    Official,
-    Retired,
-    VirtualStaff,
-    VirtualPlayer,
-    Youth,
-    HumanManager,
-};
-
-struct RoleKind {
-    uint8_t recordType;
-    bool player;      // player part and playing data
-    bool staff;       // staff part and non-playing data
-    bool personPart;  // person part and person data
-};
-
-// clang-format off
-constexpr RoleKind RoleKinds[] = {
-    // type  player  staff  person part
-    {1,      false,  true,  true},   // Staff
-    {2,      true,   false, true},   // Player
-    {3,      true,   true,  true},   // PlayerCoach
-    {4,      false,  false, true},   // Official
-    {5,      false,  false, false},  // Retired
-    {6,      false,  false, false},  // VirtualStaff
-    {7,      false,  false, false},  // VirtualPlayer
-    {8,      false,  false, true},   // Youth
-    {9,      false,  true,  true},   // HumanManager
-};
-// clang-format on
-
-const RoleKind& KindOf(Role role) {
-    return RoleKinds[static_cast<size_t>(role)];
-}
 
 // Playing-data bytes: 0 to 24 position ratings, 25 to 78 attributes.
 constexpr int RatingCount = 25;
@@ -101,57 +57,6 @@ bool GoalkeepingAttribute(int byte) {
 bool OutfieldAttribute(int byte) {
     return (byte >= 25 && byte <= 35 && byte != Penalties);
 }
-
-// A playing position: how common it is in a squad, the rating bytes it fills (the first one is the
-// position itself, the others the groups and sides it belongs to), and the attributes it is good at.
-struct PositionShape {
-    int weight;
-    std::vector<int> ratings;
-    std::vector<int> strengths;
-};
-
-// clang-format off
-const PositionShape Positions[] = {
-    // weight  ratings              strengths
-    {10,       {0},                 {36, 37, 38, 39, 40, 41, 44, 46, 57}},  // goalkeeper
-    { 1,       {1, 2, 13, 11},      {30, 34, 42, 45, 28}},                  // sweeper
-    {17,       {13, 2, 11},         {28, 30, 34, 45, 61, 64}},              // central defender
-    { 7,       {12, 2, 10},         {30, 34, 25, 59, 63}},                  // left back
-    { 7,       {14, 2, 9},          {30, 34, 25, 59, 63}},                  // right back
-    { 2,       {23, 7, 10, 12},     {25, 26, 34, 62, 63}},                  // left wing back
-    { 2,       {24, 7, 9, 14},      {25, 26, 34, 62, 63}},                  // right wing back
-    { 8,       {15, 3, 11},         {30, 32, 34, 45, 54}},                  // defensive midfielder
-    {13,       {17, 4, 11},         {32, 35, 43, 48, 53, 54}},              // central midfielder
-    { 5,       {16, 4, 10},         {25, 26, 32, 59, 63}},                  // left midfielder
-    { 5,       {18, 4, 9},          {25, 26, 32, 59, 63}},                  // right midfielder
-    { 6,       {20, 5, 11},         {26, 32, 35, 47, 48, 51}},              // attacking midfielder
-    { 3,       {19, 5, 10},         {25, 26, 47, 51, 63}},                  // left winger
-    { 3,       {21, 5, 9},          {25, 26, 47, 51, 63}},                  // right winger
-    {13,       {22, 6, 11},         {27, 28, 29, 31, 47, 77}},              // striker
-    { 1,       {8, 5, 20, 11},      {26, 35, 48, 51}},                      // free role
-};
-// clang-format on
-
-constexpr uint8_t GoalkeeperPosition = 0;
-
-uint8_t PickPosition(Random& random) {
-    int total = 0;
-    for (const PositionShape& p : Positions) total += p.weight;
-    int roll = static_cast<int>(random.Below(static_cast<uint32_t>(total)));
-    for (size_t i = 0; i < std::size(Positions); ++i) {
-        if (roll < Positions[i].weight) return static_cast<uint8_t>(i);
-        roll -= Positions[i].weight;
-    }
-    return 0;
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Contracts
-
-struct WeightedValue {
-    int value;
-    int weight;
-};
 
 // clang-format off
 // Transfer status flags: most players are not on any list.
@@ -195,167 +100,22 @@ constexpr struct ClauseFee {
     {2,   60, 120},
     {10,  60, 120},
 };
-// clang-format on
-
-template <size_t N>
-int PickWeighted(Random& random, const WeightedValue (&values)[N]) {
-    int total = 0;
-    for (const WeightedValue& v : values) total += v.weight;
-    int roll = static_cast<int>(random.Below(static_cast<uint32_t>(total)));
-    for (const WeightedValue& v : values) {
-        if (roll < v.weight) return v.value;
-        roll -= v.weight;
-    }
-    return values[0].value;
-}
 
 int32_t RoundTo(int64_t value, int64_t step) {
     const int64_t rounded = (value + step / 2) / step * step;
     return static_cast<int32_t>(std::clamp<int64_t>(rounded, 0, INT32_MAX));
 }
 
-// ---------------------------------------------------------------------------------------------------
-// The world's plan: every record's place and the references between them, decided before a byte is
-// written, because records refer forwards (a club to its people) as well as backwards.
-
-enum class Squad : uint8_t { None, First, Reserves, Youth };
-
-struct NationPlan {
-    QString name;
-    uint8_t groupMembership = 0;
-    int32_t strength = 5;  // 1 to 10
-    std::vector<int32_t> clubs;
-    int32_t leagueBody = NoRecord;
-    std::vector<int32_t> divisions;
-    int32_t reserveLeague = NoRecord;
-    int32_t youthLeague = NoRecord;
-    int32_t seniorTeam = NoRecord;
-    int32_t under21Team = NoRecord;
-};
-
-struct CompetitionPlan {
-    uint8_t type = 4;
-    QString name;
-    QString choiceName;
-    int32_t nation = NoRecord;
-};
-
-struct ClubPlan {
-    uint8_t recordType = 0;
-    QString name;
-    QString shortName;
-    int32_t nation = NoRecord;
-    int32_t division = NoRecord;
-    int32_t reputation = 0;  // 0 to 10000
-    int32_t size = 0;        // people planned for the club
-    int32_t firstTeam = NoRecord;
-    int32_t reserveTeam = NoRecord;
-    int32_t youthTeam = NoRecord;
-    int32_t manager = NoRecord;
-    std::vector<int32_t> staff;
-    std::vector<int32_t> favourites;
-};
-
-struct TeamPlan {
-    uint8_t recordType = 10;
-    int8_t teamType = 0;
-    uint8_t containerType = 0;
-    int32_t owner = NoRecord;
-    int32_t competition = NoRecord;
-    uint16_t reputation = 0;
-    int32_t linkedPerson = NoRecord;
-    std::vector<int32_t> staff;
-    std::vector<int32_t> members;
-    std::vector<int32_t> leaders;
-};
-
-struct PersonPlan {
-    Role role = Role::Player;
-    Squad squad = Squad::None;
-    uint8_t position = 0;
-    int32_t nation = NoRecord;
-    int32_t team = NoRecord;
-    int32_t club = NoRecord;            // employer of the full contract
-    int32_t employerNation = NoRecord;  // national team staff
-    int32_t loanClub = NoRecord;
-    int32_t trialClub = NoRecord;
-    int16_t ability = 0;
-    int16_t potential = 0;
-    int32_t age = 25;
-    uint8_t caps = 0;
-    uint8_t goals = 0;
-};
-
-// clang-format off
-struct DivisionName {
-    const char* name;
-    const char* choice;
-};
-constexpr DivisionName DivisionNames[] = {
-    {"Premier Division", "Premier"},
-    {"First Division",   "Division One"},
-    {"Second Division",  "Division Two"},
-    {"Third Division",   "Division Three"},
-    {"Fourth Division",  "Division Four"},
-};
-
-// Second squads: most clubs keep reserves, some a B or II team.
-constexpr WeightedValue ReserveTeamTypes[] = {
-    {1,  70},  // Reserves
-    {3,   8},  // B
-    {15,  8},  // II
-    {16,  4},  // 2
-    {13,  4},  // C
-    {14,  4},  // (A)
-    {17,  2},  // 3
-};
-
-constexpr WeightedValue YouthTeamTypes[] = {
-    {12, 40},  // U18
-    {11, 25},  // U19
-    {18, 15},  // U20
-    {10, 12},  // U21
-    {9,   8},  // U23
-};
-// clang-format on
-
-// The mean ability of a club's first team follows its reputation.
-int32_t ClubAbility(const ClubPlan& club) {
-    return 40 + club.reputation * 120 / 10000;
-}
-
-constexpr int MaxDivisions = static_cast<int>(std::size(DivisionNames));
-constexpr int ClubsPerDivision = 18;
-constexpr int NationalSquad = 23;
-constexpr int Under21Squad = 20;
-
-class WorldBuilder {
+// Writes the records of a planned world, filling in what the plan leaves open (attributes, contracts,
+// dates, the bytes the reader skips) from the same random sequence.
+class RecordWriter {
 public:
-    explicit WorldBuilder(const WorldOptions& options)
-        : FOptions(options),
-          FVersion(options.version),
-          FRandom(options.seed * 0x2545F4914F6CDD1Dull + 0x5EEDull),
-          FNames(FRandom) {}
+    RecordWriter(const WorldPlan& plan, int16_t version, Random& random)
+        : FPlan(plan), FVersion(version), FRandom(random), FGameDay(plan.gameDay) {}
 
-    GeneratedWorld Build();
+    fmwriter::GameTables Tables();
 
 private:
-    // Planning
-    void PlanNations(int32_t count);
-    void PlanClubsAndCompetitions(int32_t clubCount, int32_t clubPeople);
-    void PlanTeams();
-    void PlanClubPeople();
-    void PlanNationalStaff();
-    void PlanUnattached(int32_t freeAgents, int32_t youth, int32_t officials, int32_t retired,
-                        int32_t virtualStaff, int32_t virtualPlayers);
-    void PlanNationalSquads();
-    void PlanLeaders();
-    int32_t AddPerson(const PersonPlan& person);
-    PersonPlan ClubPlayer(int32_t club, Squad squad);
-    int32_t RandomClub(int32_t except);
-    int32_t RandomNation(int32_t except = NoRecord);
-
-    // Writing
     QByteArray NationTable();
     QByteArray ClubTable();
     QByteArray CompetitionTable();
@@ -375,378 +135,21 @@ private:
     int32_t Value(const PersonPlan& plan) const;
     fmwriter::StoredDate PastDate(int32_t yearsBackLow, int32_t yearsBackHigh);
 
-    const WorldOptions FOptions;
+    const WorldPlan& FPlan;
     const int16_t FVersion;
-    Random FRandom;
-    NameMaker FNames;
-    uint16_t FGameDay = 0;
-
-    std::vector<NationPlan> FNations;
-    std::vector<CompetitionPlan> FCompetitions;
-    std::vector<ClubPlan> FClubs;
-    int32_t FRealClubs = 0;  // clubs with squads; the league bodies follow them
-    std::vector<TeamPlan> FTeams;
-    std::vector<PersonPlan> FPeople;
-    std::vector<QString> FFirstNames;
-    std::vector<QString> FSecondNames;
-    std::vector<QString> FCommonNames;
-    int32_t FNationsCup = NoRecord;
+    Random& FRandom;
+    const uint16_t FGameDay;
+    const std::vector<NationPlan>& FNations = FPlan.nations;
+    const std::vector<CompetitionPlan>& FCompetitions = FPlan.competitions;
+    const std::vector<ClubPlan>& FClubs = FPlan.clubs;
+    const std::vector<TeamPlan>& FTeams = FPlan.teams;
+    const std::vector<PersonPlan>& FPeople = FPlan.people;
+    const std::vector<QString>& FFirstNames = FPlan.firstNames;
+    const std::vector<QString>& FSecondNames = FPlan.secondNames;
+    const std::vector<QString>& FCommonNames = FPlan.commonNames;
 };
 
-// ---------------------------------------------------------------------------------------------------
-// Planning
-
-void WorldBuilder::PlanNations(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        NationPlan nation;
-        nation.name = FNames.NationName();
-        // The human manager's nation is a strong EU member; about 40 per cent of the others are members.
-        nation.strength = i == 0 ? 10 : FRandom.Between(1, 10);
-        nation.groupMembership = i == 0 || FRandom.Percent(40) ? 2 : static_cast<uint8_t>(FRandom.Below(2));
-        FNations.push_back(nation);
-    }
-}
-
-void WorldBuilder::PlanClubsAndCompetitions(int32_t clubCount, int32_t clubPeople) {
-    const int32_t nationCount = static_cast<int32_t>(FNations.size());
-    std::vector<int32_t> clubsOf(static_cast<size_t>(nationCount), 2);
-    int32_t totalWeight = 0;
-    for (const NationPlan& n : FNations) totalWeight += n.strength + 2;
-    for (int32_t left = clubCount - 2 * nationCount; left > 0; --left) {
-        int32_t roll = static_cast<int32_t>(FRandom.Below(static_cast<uint32_t>(totalWeight)));
-        for (int32_t n = 0; n < nationCount; ++n) {
-            roll -= FNations[static_cast<size_t>(n)].strength + 2;
-            if (roll < 0) {
-                ++clubsOf[static_cast<size_t>(n)];
-                break;
-            }
-        }
-    }
-
-    // Club sizes vary in pairs so that they still add up to the people planned for clubs.
-    std::vector<int32_t> sizes(static_cast<size_t>(clubCount), clubPeople / clubCount);
-    for (int32_t i = 0; i < clubPeople % clubCount; ++i) ++sizes[static_cast<size_t>(i)];
-    for (int32_t i = 0; i + 1 < clubCount; i += 2) {
-        const int32_t shift = FRandom.Between(0, sizes[static_cast<size_t>(i)] / 5);
-        sizes[static_cast<size_t>(i)] += shift;
-        sizes[static_cast<size_t>(i) + 1] -= shift;
-    }
-    // Bigger squads for the better clubs: the largest sizes go to the first clubs of each nation.
-    std::sort(sizes.begin(), sizes.end(), std::greater<>());
-
-    int32_t sizeIndex = 0;
-    for (int32_t n = 0; n < nationCount; ++n) {
-        NationPlan& nation = FNations[static_cast<size_t>(n)];
-        const int32_t clubs = clubsOf[static_cast<size_t>(n)];
-        const int32_t divisions =
-            std::clamp((clubs + ClubsPerDivision - 1) / ClubsPerDivision, 1, MaxDivisions);
-        for (int32_t d = 0; d < divisions; ++d) {
-            CompetitionPlan division;
-            division.name = nation.name + ' ' + QLatin1String(DivisionNames[d].name);
-            division.choiceName = nation.name + ' ' + QLatin1String(DivisionNames[d].choice);
-            division.nation = n;
-            nation.divisions.push_back(static_cast<int32_t>(FCompetitions.size()));
-            FCompetitions.push_back(division);
-        }
-        // Leagues of the second and youth squads carry a name but are no division a scout picks.
-        nation.reserveLeague = static_cast<int32_t>(FCompetitions.size());
-        FCompetitions.push_back({4, nation.name + QStringLiteral(" Reserve League"), QString(), n});
-        nation.youthLeague = static_cast<int32_t>(FCompetitions.size());
-        FCompetitions.push_back({4, nation.name + QStringLiteral(" Youth League"), QString(), n});
-        // The cup keeps no names in the saved game.
-        FCompetitions.push_back({static_cast<uint8_t>(FRandom.Between(1, 3)), QString(), QString(), n});
-
-        for (int32_t c = 0; c < clubs; ++c) {
-            const int32_t level = std::min(c * divisions / clubs, divisions - 1);
-            const int32_t firstOfLevel = (level * clubs + divisions - 1) / divisions;
-            const int32_t levelSize =
-                std::max(1, ((level + 1) * clubs + divisions - 1) / divisions - firstOfLevel);
-            ClubPlan club;
-            club.name = FNames.ClubName();
-            club.shortName = club.name.left(3).toUpper();
-            club.nation = n;
-            club.division = nation.divisions[static_cast<size_t>(level)];
-            club.reputation = std::clamp(nation.strength * 500 + 3500 - level * 1500 -
-                                             (c - firstOfLevel) * 3000 / levelSize + FRandom.Bell(0, 150),
-                                         100, 9900);
-            club.size = sizes[static_cast<size_t>(sizeIndex++)];
-            nation.clubs.push_back(static_cast<int32_t>(FClubs.size()));
-            FClubs.push_back(club);
-        }
-    }
-    FRealClubs = static_cast<int32_t>(FClubs.size());
-
-    // Every nation has a league body: a club of record type 12 without teams.
-    for (int32_t n = 0; n < nationCount; ++n) {
-        ClubPlan body;
-        body.recordType = 12;
-        body.name = FNations[static_cast<size_t>(n)].name + QStringLiteral(" Football League");
-        body.shortName = body.name.left(3).toUpper() + QStringLiteral("FL");
-        body.nation = n;
-        FNations[static_cast<size_t>(n)].leagueBody = static_cast<int32_t>(FClubs.size());
-        FClubs.push_back(body);
-    }
-
-    FNationsCup = static_cast<int32_t>(FCompetitions.size());
-    FCompetitions.push_back({4, QStringLiteral("Continental Nations Cup"), QString(), NoRecord});
-    FCompetitions.push_back({3, QString(), QString(), NoRecord});
-}
-
-void WorldBuilder::PlanTeams() {
-    for (int32_t c = 0; c < FRealClubs; ++c) {
-        ClubPlan& club = FClubs[static_cast<size_t>(c)];
-        const NationPlan& nation = FNations[static_cast<size_t>(club.nation)];
-        auto add = [&](int8_t teamType, int32_t competition, int32_t percentOfReputation) {
-            TeamPlan team;
-            team.teamType = teamType;
-            team.owner = c;
-            team.competition = competition;
-            team.reputation = static_cast<uint16_t>(club.reputation * percentOfReputation / 100);
-            FTeams.push_back(team);
-            return static_cast<int32_t>(FTeams.size()) - 1;
-        };
-        club.firstTeam = add(0, club.division, 100);
-        club.reserveTeam =
-            add(static_cast<int8_t>(PickWeighted(FRandom, ReserveTeamTypes)), nation.reserveLeague, 70);
-        club.youthTeam =
-            add(static_cast<int8_t>(PickWeighted(FRandom, YouthTeamTypes)), nation.youthLeague, 45);
-    }
-    for (int32_t n = 0; n < static_cast<int32_t>(FNations.size()); ++n) {
-        NationPlan& nation = FNations[static_cast<size_t>(n)];
-        auto add = [&](int8_t teamType, int32_t reputation) {
-            TeamPlan team;
-            team.recordType = 11;
-            team.teamType = teamType;
-            team.containerType = 1;
-            team.owner = n;
-            team.competition = FNationsCup;
-            team.reputation = static_cast<uint16_t>(std::clamp(reputation, 0, 10000));
-            FTeams.push_back(team);
-            return static_cast<int32_t>(FTeams.size()) - 1;
-        };
-        nation.seniorTeam = add(0, nation.strength * 900 + FRandom.Between(0, 800));
-        nation.under21Team = add(10, nation.strength * 500 + FRandom.Between(0, 500));
-    }
-}
-
-int32_t WorldBuilder::AddPerson(const PersonPlan& person) {
-    FPeople.push_back(person);
-    const int32_t index = static_cast<int32_t>(FPeople.size()) - 1;
-    if (person.team != NoRecord) FTeams[static_cast<size_t>(person.team)].members.push_back(index);
-    return index;
-}
-
-int32_t WorldBuilder::RandomClub(int32_t except) {
-    int32_t club = static_cast<int32_t>(FRandom.Below(static_cast<uint32_t>(FRealClubs)));
-    if (club == except) club = (club + 1) % FRealClubs;
-    return club;
-}
-
-int32_t WorldBuilder::RandomNation(int32_t except) {
-    const int32_t count = static_cast<int32_t>(FNations.size());
-    int32_t nation = static_cast<int32_t>(FRandom.Below(static_cast<uint32_t>(count)));
-    if (nation == except) nation = (nation + 1) % count;
-    return nation;
-}
-
-PersonPlan WorldBuilder::ClubPlayer(int32_t c, Squad squad) {
-    const ClubPlan& club = FClubs[static_cast<size_t>(c)];
-    PersonPlan p;
-    p.role = Role::Player;
-    p.squad = squad;
-    p.club = c;
-    p.position = PickPosition(FRandom);
-    p.nation = FRandom.Percent(85) ? club.nation : RandomNation(club.nation);
-
-    // Squads are as good as their club's reputation; the second and youth squads a step below.
-    const int32_t clubMean = ClubAbility(club);
-    struct SquadShape {
-        Squad squad;
-        int32_t abilityOffset, ageMean, ageSpread, ageLow, ageHigh;
-    };
-    // clang-format off
-    static constexpr SquadShape Shapes[] = {
-        {Squad::First,     0,  26, 3, 17, 37},
-        {Squad::Reserves, -20, 21, 2, 17, 32},
-        {Squad::Youth,    -35, 17, 1, 15, 19},
-    };
-    // clang-format on
-    for (const SquadShape& shape : Shapes) {
-        if (shape.squad != squad) continue;
-        p.ability =
-            static_cast<int16_t>(std::clamp(FRandom.Bell(clubMean + shape.abilityOffset, 12), 5, 200));
-        p.age = std::clamp(FRandom.Bell(shape.ageMean, shape.ageSpread), shape.ageLow, shape.ageHigh);
-    }
-    const int32_t headroom = p.age <= 19   ? FRandom.Between(10, 80)
-                             : p.age <= 23 ? FRandom.Between(0, 50)
-                                           : FRandom.Between(0, 8);
-    p.potential = static_cast<int16_t>(std::min(200, p.ability + headroom));
-
-    p.team = squad == Squad::First      ? club.firstTeam
-             : squad == Squad::Reserves ? club.reserveTeam
-                                        : club.youthTeam;
-    if (squad != Squad::Youth && FRealClubs > 1 && FRandom.Percent(4)) {
-        p.loanClub = RandomClub(c);
-        p.team = FClubs[static_cast<size_t>(p.loanClub)].firstTeam;
-    }
-    return p;
-}
-
-void WorldBuilder::PlanClubPeople() {
-    for (int32_t c = 0; c < FRealClubs; ++c) {
-        // Adding people grows the people and the teams, never the clubs, so this stays valid.
-        const ClubPlan& club = FClubs[static_cast<size_t>(c)];
-        const int32_t staffCount = std::clamp(club.size / 10, 2, 8);
-        const int32_t players = club.size - staffCount;
-        const int32_t firstTeam = players * 55 / 100;
-        const int32_t reserves = players * 22 / 100;
-        const int32_t squadTeams[] = {club.firstTeam, club.reserveTeam, club.youthTeam};
-
-        std::vector<int32_t> staff;
-        for (int32_t s = 0; s < staffCount; ++s) {
-            PersonPlan p;
-            p.role = c == 0 && s == 0 ? Role::HumanManager : Role::Staff;
-            p.club = c;
-            p.nation = FRandom.Percent(90) ? club.nation : RandomNation(club.nation);
-            p.team = club.firstTeam;
-            p.age = FRandom.Between(32, 66);
-            p.ability = static_cast<int16_t>(std::clamp(FRandom.Bell(40 + club.reputation / 80, 15), 1, 200));
-            p.potential = static_cast<int16_t>(std::min(200, p.ability + FRandom.Between(0, 20)));
-            // A few clubs have a veteran who still plays while he coaches.
-            if (s == staffCount - 1 && FRandom.Percent(15)) {
-                p = ClubPlayer(c, Squad::First);
-                p.role = Role::PlayerCoach;
-                p.loanClub = NoRecord;
-                p.team = club.firstTeam;
-                p.age = FRandom.Between(31, 38);
-            }
-            const int32_t index = AddPerson(p);
-            staff.push_back(index);
-            // The manager leads the first team, the next two the other squads; the rest work with the
-            // first team.
-            TeamPlan& team = FTeams[static_cast<size_t>(s < 3 ? squadTeams[s] : club.firstTeam)];
-            if (s < 3) team.linkedPerson = index;
-            team.staff.push_back(index);
-        }
-        for (int32_t i = 0; i < players; ++i)
-            AddPerson(ClubPlayer(c, i < firstTeam              ? Squad::First
-                                    : i < firstTeam + reserves ? Squad::Reserves
-                                                               : Squad::Youth));
-        FClubs[static_cast<size_t>(c)].manager = staff.front();
-        FClubs[static_cast<size_t>(c)].staff = std::move(staff);
-    }
-}
-
-void WorldBuilder::PlanNationalStaff() {
-    for (int32_t n = 0; n < static_cast<int32_t>(FNations.size()); ++n) {
-        for (int32_t team :
-             {FNations[static_cast<size_t>(n)].seniorTeam, FNations[static_cast<size_t>(n)].under21Team}) {
-            PersonPlan p;
-            p.role = Role::Staff;
-            p.nation = n;
-            p.employerNation = n;
-            p.team = team;
-            p.age = FRandom.Between(40, 68);
-            p.ability = static_cast<int16_t>(FRandom.Between(60, 190));
-            p.potential = p.ability;
-            const int32_t index = AddPerson(p);
-            FTeams[static_cast<size_t>(team)].linkedPerson = index;
-            FTeams[static_cast<size_t>(team)].staff.push_back(index);
-        }
-    }
-}
-
-void WorldBuilder::PlanUnattached(int32_t freeAgents, int32_t youth, int32_t officials, int32_t retired,
-                                  int32_t virtualStaff, int32_t virtualPlayers) {
-    for (int32_t i = 0; i < freeAgents; ++i) {
-        PersonPlan p;
-        p.nation = RandomNation();
-        p.age = std::clamp(FRandom.Bell(28, 4), 17, 38);
-        p.ability = static_cast<int16_t>(std::clamp(FRandom.Bell(55, 20), 1, 180));
-        p.potential = static_cast<int16_t>(std::min(200, p.ability + FRandom.Between(0, 20)));
-        if (FRandom.Percent(80)) {
-            p.role = Role::Player;
-            p.position = PickPosition(FRandom);
-            if (FRandom.Percent(30)) p.trialClub = RandomClub(NoRecord);
-        } else {
-            p.role = Role::Staff;
-            p.age += 10;
-        }
-        AddPerson(p);
-    }
-    for (int32_t i = 0; i < youth; ++i) {
-        PersonPlan p;
-        p.role = Role::Youth;
-        const ClubPlan& club = FClubs[static_cast<size_t>(RandomClub(NoRecord))];
-        p.nation = club.nation;
-        p.team = club.youthTeam;
-        p.age = FRandom.Between(14, 15);
-        AddPerson(p);
-    }
-    for (int32_t i = 0; i < officials; ++i) {
-        PersonPlan p;
-        p.role = Role::Official;
-        p.nation = RandomNation();
-        p.age = FRandom.Between(28, 55);
-        AddPerson(p);
-    }
-    const std::pair<Role, int32_t> placeholders[] = {
-        {Role::Retired, retired}, {Role::VirtualStaff, virtualStaff}, {Role::VirtualPlayer, virtualPlayers}};
-    for (const auto& [role, count] : placeholders) {
-        for (int32_t i = 0; i < count; ++i) {
-            PersonPlan p;
-            p.role = role;
-            AddPerson(p);
-        }
-    }
-}
-
-void WorldBuilder::PlanNationalSquads() {
-    std::vector<std::vector<int32_t>> byNation(FNations.size());
-    for (int32_t i = 0; i < static_cast<int32_t>(FPeople.size()); ++i) {
-        const PersonPlan& p = FPeople[static_cast<size_t>(i)];
-        if (KindOf(p.role).player && p.team != NoRecord) byNation[static_cast<size_t>(p.nation)].push_back(i);
-    }
-    for (size_t n = 0; n < FNations.size(); ++n) {
-        std::vector<int32_t>& pool = byNation[n];
-        std::stable_sort(pool.begin(), pool.end(), [&](int32_t a, int32_t b) {
-            return FPeople[static_cast<size_t>(a)].ability > FPeople[static_cast<size_t>(b)].ability;
-        });
-        TeamPlan& senior = FTeams[static_cast<size_t>(FNations[n].seniorTeam)];
-        TeamPlan& under21 = FTeams[static_cast<size_t>(FNations[n].under21Team)];
-        for (int32_t index : pool) {
-            PersonPlan& p = FPeople[static_cast<size_t>(index)];
-            const bool scorer = p.position >= 11;
-            if (static_cast<int>(senior.members.size()) < NationalSquad) {
-                senior.members.push_back(index);
-                p.caps = static_cast<uint8_t>(FRandom.Between(1, std::min(150, 5 + (p.age - 17) * 6)));
-                p.goals = static_cast<uint8_t>(FRandom.Between(0, p.caps / (scorer ? 2 : 12)));
-            } else if (p.age <= 21 && static_cast<int>(under21.members.size()) < Under21Squad) {
-                under21.members.push_back(index);
-            } else if (p.age >= 24 && FRandom.Percent(3)) {
-                // Former internationals.
-                p.caps = static_cast<uint8_t>(FRandom.Between(1, 12));
-            }
-        }
-    }
-}
-
-void WorldBuilder::PlanLeaders() {
-    for (TeamPlan& team : FTeams) {
-        for (size_t i = 0; i < team.members.size() && i < 2; ++i) team.leaders.push_back(team.members[i]);
-    }
-    for (int32_t c = 0; c < FRealClubs; ++c) {
-        ClubPlan& club = FClubs[static_cast<size_t>(c)];
-        const std::vector<int32_t>& squad = FTeams[static_cast<size_t>(club.firstTeam)].members;
-        for (int i = 0; i < 3 && !squad.empty(); ++i)
-            club.favourites.push_back(squad[FRandom.Below(static_cast<uint32_t>(squad.size()))]);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Writing
-
-fmwriter::TransferInfoBlock WorldBuilder::TransferInfos() {
+fmwriter::TransferInfoBlock RecordWriter::TransferInfos() {
     static constexpr uint8_t Types[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     fmwriter::TransferInfoBlock block;
     block.entries.clear();
@@ -761,7 +164,7 @@ fmwriter::TransferInfoBlock WorldBuilder::TransferInfos() {
     return block;
 }
 
-QByteArray WorldBuilder::NationTable() {
+QByteArray RecordWriter::NationTable() {
     ByteWriter out;
     out.S32(static_cast<int32_t>(FNations.size()));
     for (int32_t n = 0; n < static_cast<int32_t>(FNations.size()); ++n) {
@@ -785,7 +188,7 @@ QByteArray WorldBuilder::NationTable() {
     return out.Data();
 }
 
-QByteArray WorldBuilder::ClubTable() {
+QByteArray RecordWriter::ClubTable() {
     ByteWriter out;
     out.Reserve(int64_t{600} * static_cast<int64_t>(FClubs.size()));
     out.S32(static_cast<int32_t>(FClubs.size()));
@@ -815,7 +218,7 @@ QByteArray WorldBuilder::ClubTable() {
     return out.Data();
 }
 
-QByteArray WorldBuilder::CompetitionTable() {
+QByteArray RecordWriter::CompetitionTable() {
     ByteWriter out;
     out.S32(static_cast<int32_t>(FCompetitions.size()));
     for (int32_t i = 0; i < static_cast<int32_t>(FCompetitions.size()); ++i) {
@@ -833,7 +236,7 @@ QByteArray WorldBuilder::CompetitionTable() {
     return out.Data();
 }
 
-QByteArray WorldBuilder::TeamTable() {
+QByteArray RecordWriter::TeamTable() {
     ByteWriter out;
     out.Reserve(int64_t{400} * static_cast<int64_t>(FTeams.size()) +
                 int64_t{4} * static_cast<int64_t>(FPeople.size()));
@@ -863,7 +266,7 @@ QByteArray WorldBuilder::TeamTable() {
     return out.Data();
 }
 
-QByteArray WorldBuilder::NameTable(const std::vector<QString>& names, int32_t idBase) {
+QByteArray RecordWriter::NameTable(const std::vector<QString>& names, int32_t idBase) {
     ByteWriter out;
     out.Reserve(int64_t{30} * static_cast<int64_t>(names.size()) + 4);
     out.S32(static_cast<int32_t>(names.size()));
@@ -878,20 +281,20 @@ QByteArray WorldBuilder::NameTable(const std::vector<QString>& names, int32_t id
     return out.Data();
 }
 
-int32_t WorldBuilder::Value(const PersonPlan& p) const {
+int32_t RecordWriter::Value(const PersonPlan& p) const {
     int64_t value = int64_t{p.ability} * p.ability * p.ability * 3;
     if (p.age <= 23) value = value * (100 + p.potential - p.ability) / 100;
     if (p.age >= 31) value = value * std::max(10, 100 - (p.age - 30) * 12) / 100;
     return std::max(1000, RoundTo(value, value >= 1000000 ? 50000 : 1000));
 }
 
-fmwriter::StoredDate WorldBuilder::PastDate(int32_t yearsBackLow, int32_t yearsBackHigh) {
+fmwriter::StoredDate RecordWriter::PastDate(int32_t yearsBackLow, int32_t yearsBackHigh) {
     const int32_t yearsBack = FRandom.Between(yearsBackLow, yearsBackHigh);
     const int32_t day = yearsBack == 0 ? FRandom.Between(0, FGameDay) : FRandom.Between(0, 364);
     return {static_cast<uint16_t>(day), static_cast<uint16_t>(GameYear - yearsBack)};
 }
 
-fmwriter::ContractRecord WorldBuilder::Contract(uint8_t contractType, const PersonPlan& p, int32_t employer,
+fmwriter::ContractRecord RecordWriter::Contract(uint8_t contractType, const PersonPlan& p, int32_t employer,
                                                 int32_t wage) {
     fmwriter::ContractRecord c;
     c.contractType = contractType;
@@ -909,7 +312,7 @@ fmwriter::ContractRecord WorldBuilder::Contract(uint8_t contractType, const Pers
     return c;
 }
 
-void WorldBuilder::FillContracts(fmwriter::PersonRecord& record, const PersonPlan& p, int32_t value) {
+void RecordWriter::FillContracts(fmwriter::PersonRecord& record, const PersonPlan& p, int32_t value) {
     const bool player = KindOf(p.role).player;
     const int32_t employerClub = p.club;
     // Small clubs employ many on part-time contracts.
@@ -997,13 +400,13 @@ void WorldBuilder::FillContracts(fmwriter::PersonRecord& record, const PersonPla
         const uint8_t type = FRandom.Percent(90)   ? 0
                              : FRandom.Percent(50) ? 1
                                                    : static_cast<uint8_t>(FRandom.Between(3, 4));
-        fmwriter::ContractRecord earlier = Contract(type, p, RandomClub(employerClub), wage / 2);
+        fmwriter::ContractRecord earlier = Contract(type, p, RandomClub(FPlan, FRandom, employerClub), wage / 2);
         earlier.expiryYear = static_cast<uint16_t>(GameYear - FRandom.Between(0, 3));
         record.secondContracts.push_back(earlier);
     }
 }
 
-fmwriter::PlayerPartRecord WorldBuilder::PlayerPart(const PersonPlan& p, int32_t playingData, int32_t value) {
+fmwriter::PlayerPartRecord RecordWriter::PlayerPart(const PersonPlan& p, int32_t playingData, int32_t value) {
     fmwriter::PlayerPartRecord part;
     const int32_t clubReputation = p.club != NoRecord ? FClubs[static_cast<size_t>(p.club)].reputation : 2000;
     const int32_t current =
@@ -1040,7 +443,7 @@ fmwriter::PlayerPartRecord WorldBuilder::PlayerPart(const PersonPlan& p, int32_t
     return part;
 }
 
-fmwriter::StaffPartRecord WorldBuilder::StaffPart(const PersonPlan& p, int32_t nonPlayingData) {
+fmwriter::StaffPartRecord RecordWriter::StaffPart(const PersonPlan& p, int32_t nonPlayingData) {
     fmwriter::StaffPartRecord part;
     part.Values = {p.ability, p.potential, static_cast<int16_t>(FRandom.Between(0, 10000)),
                    static_cast<int16_t>(FRandom.Between(0, 10000)),
@@ -1050,9 +453,9 @@ fmwriter::StaffPartRecord WorldBuilder::StaffPart(const PersonPlan& p, int32_t n
     return part;
 }
 
-fmwriter::PlayingDataRecord WorldBuilder::PlayingData(const PersonPlan& p, int32_t index) {
+fmwriter::PlayingDataRecord RecordWriter::PlayingData(const PersonPlan& p, int32_t index) {
     fmwriter::PlayingDataRecord r;
-    const PositionShape& main = Positions[p.position];
+    const PositionShape& main = PositionAt(p.position);
     for (int i = 0; i < RatingCount; ++i)
         r.Values[static_cast<size_t>(i)] = static_cast<int8_t>(FRandom.Between(1, 6));
     auto rate = [&](const PositionShape& shape, int low, int high) {
@@ -1066,7 +469,7 @@ fmwriter::PlayingDataRecord WorldBuilder::PlayingData(const PersonPlan& p, int32
     const bool goalkeeper = p.position == GoalkeeperPosition;
     if (!goalkeeper && FRandom.Percent(35)) {
         const uint8_t second = PickPosition(FRandom);
-        if (second != GoalkeeperPosition) rate(Positions[second], 11, 17);
+        if (second != GoalkeeperPosition) rate(PositionAt(second), 11, 17);
     }
 
     for (int byte = FirstAttribute; byte <= LastAttribute; ++byte) {
@@ -1106,7 +509,7 @@ fmwriter::PlayingDataRecord WorldBuilder::PlayingData(const PersonPlan& p, int32
     return r;
 }
 
-fmwriter::HumanManagerPrefixSpec WorldBuilder::SavedFilters(const QString& managerName) {
+fmwriter::HumanManagerPrefixSpec RecordWriter::SavedFilters(const QString& managerName) {
     using fmwriter::FilterSpec;
     using fmwriter::RuleSpec;
     using fmwriter::TypedValueSpec;
@@ -1158,7 +561,7 @@ fmwriter::HumanManagerPrefixSpec WorldBuilder::SavedFilters(const QString& manag
     return spec;
 }
 
-fmwriter::PersonRecord WorldBuilder::Person(int32_t index, int32_t personData, int32_t playingData,
+fmwriter::PersonRecord RecordWriter::Person(int32_t index, int32_t personData, int32_t playingData,
                                             int32_t nonPlayingData) {
     const PersonPlan& p = FPeople[static_cast<size_t>(index)];
     const RoleKind& kind = KindOf(p.role);
@@ -1200,7 +603,7 @@ fmwriter::PersonRecord WorldBuilder::Person(int32_t index, int32_t personData, i
     if (FRandom.Percent(3)) r.labels.push_back(QStringLiteral("Scouted"));
     if (FRandom.Percent(7)) {
         r.otherNationsFlag = 1;
-        r.otherNations.push_back({2, 9, RandomNation(p.nation)});
+        r.otherNations.push_back({2, 9, RandomNation(FPlan, FRandom, p.nation)});
         if (FRandom.Percent(30))
             r.otherNations.push_back({static_cast<uint8_t>(FRandom.Percent(50) ? 1 : 2), 3, 0});
     } else if (FRandom.Percent(2)) {
@@ -1217,7 +620,7 @@ fmwriter::PersonRecord WorldBuilder::Person(int32_t index, int32_t personData, i
     return r;
 }
 
-void WorldBuilder::WritePeopleTables(fmwriter::GameTables& tables) {
+void RecordWriter::WritePeopleTables(fmwriter::GameTables& tables) {
     int32_t personDataCount = 0, playingDataCount = 0, nonPlayingDataCount = 0;
     for (const PersonPlan& p : FPeople) {
         personDataCount += KindOf(p.role).personPart;
@@ -1275,41 +678,9 @@ void WorldBuilder::WritePeopleTables(fmwriter::GameTables& tables) {
     tables.nonPlayingData = nonPlayingData.Data();
 }
 
-GeneratedWorld WorldBuilder::Build() {
-    const int32_t n = FOptions.people;
-    FGameDay = static_cast<uint16_t>(FRandom.Between(200, 240));
-    const int32_t gameId = static_cast<int32_t>(FRandom.Next() & 0x7FFFFFFF);
-
-    // Small worlds keep at least 30 people a nation.
-    const int32_t nations = std::min(std::clamp(n / 2000 + 4, 4, 60), n / 30);
-    const int32_t officials = std::max(1, n / 100);
-    const int32_t retired = std::max(1, n / 200);
-    const int32_t virtualStaff = std::max(1, n / 250);
-    const int32_t virtualPlayers = std::max(1, n / 200);
-    const int32_t youth = std::max(1, n / 60);
-    const int32_t freeAgents = std::max(2, n * 3 / 100);
-    const int32_t nationalStaff = 2 * nations;
-    const int32_t clubPeople =
-        n - officials - retired - virtualStaff - virtualPlayers - youth - freeAgents - nationalStaff;
-    // About 48 people a club and at least two clubs in every nation.
-    const int32_t clubs = std::max(clubPeople / 48, 2 * nations);
-
-    PlanNations(nations);
-    PlanClubsAndCompetitions(clubs, clubPeople);
-    PlanTeams();
-    PlanClubPeople();
-    PlanNationalStaff();
-    PlanUnattached(freeAgents, youth, officials, retired, virtualStaff, virtualPlayers);
-    PlanNationalSquads();
-    PlanLeaders();
-
-    const int32_t firstNames = std::clamp(n / 20, 40, 4000);
-    const int32_t secondNames = std::clamp(n / 6, 80, 30000);
-    const int32_t commonNames = std::clamp(n / 150, 10, 1000);
-    for (int32_t i = 0; i < firstNames; ++i) FFirstNames.push_back(FNames.FirstName());
-    for (int32_t i = 0; i < secondNames; ++i) FSecondNames.push_back(FNames.SecondName());
-    for (int32_t i = 0; i < commonNames; ++i) FCommonNames.push_back(FNames.CommonName());
-
+fmwriter::GameTables RecordWriter::Tables() {
+    const auto firstNames = static_cast<int32_t>(FFirstNames.size());
+    const auto secondNames = static_cast<int32_t>(FSecondNames.size());
     fmwriter::GameTables tables;
     tables.clubs = ClubTable();
     tables.competitions = CompetitionTable();
@@ -1319,48 +690,7 @@ GeneratedWorld WorldBuilder::Build() {
     tables.commonNames = NameTable(FCommonNames, NameIds + firstNames + secondNames);
     tables.teams = TeamTable();
     WritePeopleTables(tables);
-
-    fmwriter::GameDatabaseOptions options;
-    options.version = FVersion;
-    options.gameDay = FGameDay;
-    options.gameYear = GameYear;
-    options.skippedRecords = std::clamp(n / 2000, 2, 40);
-    QByteArray database = fmwriter::GameDatabase(tables, options);
-    tables = {};
-
-    ByteWriter setup;
-    setup.Filler(300);
-    fmwriter::SaveGameWriter game;
-    game.Reserve(database.size() + 4096);
-    game.AddKind0Entry()
-        .AddFile(QStringLiteral("game_setup"), QStringLiteral(".cfg"), setup.Data())
-        .AddKind1Entry()
-        .AddGameInfo(fmwriter::GameInfo(gameId))
-        .AddGameDatabase(database)
-        .AddFile(QStringLiteral("manager_log"), QStringLiteral(".dat"), setup.Data());
-
-    GeneratedWorld world;
-    world.SaveGame = game.Data();
-    WorldSummary& s = world.Summary;
-    s.DatabaseVersion = FVersion;
-    s.GameDay = FGameDay;
-    s.GameYear = GameYear;
-    s.GameID = gameId;
-    s.Clubs = static_cast<int32_t>(FClubs.size());
-    s.Competitions = static_cast<int32_t>(FCompetitions.size());
-    s.Nations = static_cast<int32_t>(FNations.size());
-    s.FirstNames = firstNames;
-    s.SecondNames = secondNames;
-    s.CommonNames = commonNames;
-    s.Teams = static_cast<int32_t>(FTeams.size());
-    s.People = static_cast<int32_t>(FPeople.size());
-    for (const PersonPlan& p : FPeople) {
-        s.PersonData += KindOf(p.role).personPart;
-        s.PlayingData += KindOf(p.role).player;
-        s.NonPlayingData += KindOf(p.role).staff;
-        s.Players += KindOf(p.role).player;
-    }
-    return world;
+    return tables;
 }
 
 }  // namespace
@@ -1376,7 +706,51 @@ GeneratedWorld GenerateWorld(const WorldOptions& options) {
                                         .arg(OldestVersion)
                                         .arg(NewestVersion)
                                         .toStdString());
-    return WorldBuilder(options).Build();
+    Random random(options.seed * 0x2545F4914F6CDD1Dull + 0x5EEDull);
+    const WorldPlan plan = PlanWorld(options.people, random);
+    fmwriter::GameTables tables = RecordWriter(plan, options.version, random).Tables();
+
+    fmwriter::GameDatabaseOptions database;
+    database.version = options.version;
+    database.gameDay = plan.gameDay;
+    database.gameYear = GameYear;
+    database.skippedRecords = std::clamp(options.people / 2000, 2, 40);
+    const QByteArray databaseBytes = fmwriter::GameDatabase(tables, database);
+    tables = {};
+
+    ByteWriter setup;
+    setup.Filler(300);
+    fmwriter::SaveGameWriter game;
+    game.Reserve(databaseBytes.size() + 4096);
+    game.AddKind0Entry()
+        .AddFile(QStringLiteral("game_setup"), QStringLiteral(".cfg"), setup.Data())
+        .AddKind1Entry()
+        .AddGameInfo(fmwriter::GameInfo(plan.gameId))
+        .AddGameDatabase(databaseBytes)
+        .AddFile(QStringLiteral("manager_log"), QStringLiteral(".dat"), setup.Data());
+
+    GeneratedWorld world;
+    world.SaveGame = game.Data();
+    WorldSummary& s = world.Summary;
+    s.DatabaseVersion = options.version;
+    s.GameDay = plan.gameDay;
+    s.GameYear = GameYear;
+    s.GameID = plan.gameId;
+    s.Clubs = static_cast<int32_t>(plan.clubs.size());
+    s.Competitions = static_cast<int32_t>(plan.competitions.size());
+    s.Nations = static_cast<int32_t>(plan.nations.size());
+    s.FirstNames = static_cast<int32_t>(plan.firstNames.size());
+    s.SecondNames = static_cast<int32_t>(plan.secondNames.size());
+    s.CommonNames = static_cast<int32_t>(plan.commonNames.size());
+    s.Teams = static_cast<int32_t>(plan.teams.size());
+    s.People = static_cast<int32_t>(plan.people.size());
+    for (const PersonPlan& p : plan.people) {
+        s.PersonData += KindOf(p.role).personPart;
+        s.PlayingData += KindOf(p.role).player;
+        s.NonPlayingData += KindOf(p.role).staff;
+        s.Players += KindOf(p.role).player;
+    }
+    return world;
 }
 
 QString SummaryText(const WorldSummary& s) {
