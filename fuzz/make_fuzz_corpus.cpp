@@ -1,15 +1,22 @@
-// Writes the seed corpus of the saved-game fuzzer: small games built by the project's writer; with a
-// second folder, also language databases for the language-database fuzzer.
+// Writes the seed corpus of the saved-game fuzzer: small generated worlds of several database versions,
+// which reach every record reader, and bare database headers; with a second folder, also language
+// databases for the language-database fuzzer.
 #include <QDir>
 #include <QFile>
 #include <QString>
-
 #include <cstdio>
 
 #include "LangDBWriter.h"
 #include "SaveGameWriter.h"
+#include "WorldGenerator.h"
 
 namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 
 // A block that renames club, nation and competition 1 and names an id the fuzzer's world lacks.
 fmwriter::LangDBBlock SeedBlock(const QString& tag) {
@@ -51,6 +58,11 @@ int main(int argc, char** argv) {
         fmwriter::SaveGameWriter game;
         game.AddKind0Entry().AddGameInfo(fmwriter::GameInfo(version)).AddGameDatabase(db.Data());
         written += game.WriteTo(dir.filePath(QStringLiteral("header_%1.fm").arg(version)));
+    }
+    // The smallest worlds keep inputs short, so the fuzzer runs fast and mutates every record kind.
+    for (int16_t version : {203, 206, 210, 216, 219, 224, 228, 232, 237, 239, 241, 244}) {
+        const mkgame::GeneratedWorld world = mkgame::GenerateWorld({mkgame::MinimumPeople, version, 1});
+        written += WriteFile(dir.filePath(QStringLiteral("world_%1.fm").arg(version)), world.SaveGame);
     }
     if (argc >= 3) written += WriteLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     std::printf("%d files\n", written);
