@@ -119,8 +119,9 @@ int32_t ParseLanguage(const QString& value) {
 // Records one fill source; a second one is a mistake, whichever it is.
 void SetSource(TCliOptions& options, TFillSource source, const QString& option, bool& sourceGiven) {
     if (sourceGiven)
-        throw EUsageError(option + QStringLiteral(": the list is filled by only one of --criteria, --team and "
-                                                  "--shortlist"));
+        throw EUsageError(option +
+                          QStringLiteral(": the list is filled by only one of --criteria, --team and "
+                                         "--shortlist"));
     sourceGiven = true;
     options.Source = source;
 }
@@ -136,18 +137,34 @@ void Apply(TCliOptions& options, TValueOption option, const QString& name, const
             SetSource(options, TFillSource::Team, name, sourceGiven);
             options.TeamText = value;
             break;
-        case TValueOption::Squad: options.SquadName = value; break;
+        case TValueOption::Squad:
+            options.SquadName = value;
+            break;
         case TValueOption::Shortlist:
             SetSource(options, TFillSource::Shortlist, name, sourceGiven);
             options.ShortlistFile = value;
             break;
-        case TValueOption::LangDB: options.LangDBFile = value; break;
-        case TValueOption::Language: options.LanguageID = ParseLanguage(value); break;
-        case TValueOption::Columns: options.Columns = ParseColumns(value); break;
-        case TValueOption::Sort: options.Sort = ParseSort(value); break;
-        case TValueOption::Format: options.Format = ParseFormat(value); break;
-        case TValueOption::Output: options.OutputFile = value; break;
-        case TValueOption::SaveShortlist: options.SaveShortlistFile = value; break;
+        case TValueOption::LangDB:
+            options.LangDBFile = value;
+            break;
+        case TValueOption::Language:
+            options.LanguageID = ParseLanguage(value);
+            break;
+        case TValueOption::Columns:
+            options.Columns = ParseColumns(value);
+            break;
+        case TValueOption::Sort:
+            options.Sort = ParseSort(value);
+            break;
+        case TValueOption::Format:
+            options.Format = ParseFormat(value);
+            break;
+        case TValueOption::Output:
+            options.OutputFile = value;
+            break;
+        case TValueOption::SaveShortlist:
+            options.SaveShortlistFile = value;
+            break;
     }
 }
 
@@ -163,7 +180,8 @@ TCliOptions ParseCliOptions(const QStringList& arguments) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(QLatin1String("--"))) {
             if (!options.GameFile.isEmpty())
-                throw EUsageError(QStringLiteral("unexpected argument %1: only one game file is read").arg(argument));
+                throw EUsageError(
+                    QStringLiteral("unexpected argument %1: only one game file is read").arg(argument));
             options.GameFile = argument;
             continue;
         }
@@ -196,7 +214,8 @@ TCliOptions ParseCliOptions(const QStringList& arguments) {
     }
 
     if (options.Help || options.Version) return options;
-    if (options.GameFile.isEmpty()) throw EUsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
+    if (options.GameFile.isEmpty())
+        throw EUsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
     if (options.SquadName && options.Source != TFillSource::Team)
         throw EUsageError(QStringLiteral("--squad chooses a squad of the club given by --team"));
     if (formatGiven && !options.OutputFile.isEmpty())

@@ -1,13 +1,13 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
-
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <unistd.h>
 
 #include "CliOptions.h"
 #include "database/FMSaveGameDatabase.h"
@@ -34,7 +34,9 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-void PrintError(const QString& message) { std::fprintf(stderr, "varrow-cli: %s\n", qPrintable(message)); }
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "varrow-cli: %s\n", qPrintable(message));
+}
 
 // Status texts on standard error: on a terminal one line that also shows the progress, otherwise one
 // line per text.
@@ -102,11 +104,17 @@ void PrintInfo(const TFMSaveGameDatabase& database) {
 
 void FillList(TVarrowSearch& search, const TCliOptions& options) {
     switch (options.Source) {
-        case TFillSource::AllPlayers: search.FillAllPlayers(); break;
-        case TFillSource::Shortlist: search.LoadShortlist(options.ShortlistFile); break;
+        case TFillSource::AllPlayers:
+            search.FillAllPlayers();
+            break;
+        case TFillSource::Shortlist:
+            search.LoadShortlist(options.ShortlistFile);
+            break;
         // The player search and the team search are not part of this program yet.
-        case TFillSource::Criteria: throw EUsageError(QStringLiteral("--criteria is not available yet"));
-        case TFillSource::Team: throw EUsageError(QStringLiteral("--team is not available yet"));
+        case TFillSource::Criteria:
+            throw EUsageError(QStringLiteral("--criteria is not available yet"));
+        case TFillSource::Team:
+            throw EUsageError(QStringLiteral("--team is not available yet"));
     }
 }
 

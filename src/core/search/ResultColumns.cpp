@@ -1,7 +1,6 @@
 #include "search/ResultColumns.h"
 
 #include <QLocale>
-
 #include <array>
 #include <functional>
 
@@ -61,14 +60,14 @@ constexpr TColumnValue PersonByte{.Integer = [](const TPlayerRow& row) -> int32_
     return row.Person.PersonData ? row.Person.PersonData->Values[Byte] : 0;
 }};
 
-QDate BirthDate(const TFMPerson& person) { return person.DateOfBirth.AsDateTime(); }
+QDate BirthDate(const TFMPerson& person) {
+    return person.DateOfBirth.AsDateTime();
+}
 
-constexpr TColumnValue Age{.Integer = [](const TPlayerRow& row) -> int32_t {
-    return row.Person.GetAge(row.GameDate);
-}};
+constexpr TColumnValue Age{
+    .Integer = [](const TPlayerRow& row) -> int32_t { return row.Person.GetAge(row.GameDate); }};
 
-constexpr TColumnValue EUMember{
-    .Text = [](const TPlayerRow& row) { return YesNo(row.Person.IsEUMember()); }};
+constexpr TColumnValue EUMember{.Text = [](const TPlayerRow& row) { return YesNo(row.Person.IsEUMember()); }};
 
 constexpr TColumnValue LeavingOnBosman{
     .Text = [](const TPlayerRow& row) { return YesNo(row.Person.IsLeavingOnBosman() != 0); }};
@@ -217,14 +216,19 @@ constexpr std::array<TResultColumn, ResultColumnCount> Columns{{
 
 constexpr bool KindMatchesValue(const TResultColumn& column) {
     const TColumnValue& v = column.Value;
-    const int set = (v.Text != nullptr) + (v.Integer != nullptr) + (v.Date != nullptr) + (v.Rating != nullptr);
+    const int set =
+        (v.Text != nullptr) + (v.Integer != nullptr) + (v.Date != nullptr) + (v.Rating != nullptr);
     if (set != 1) return false;
     switch (column.Kind) {
-        case TColumnKind::Text: return v.Text && column.Alignment == Left;
+        case TColumnKind::Text:
+            return v.Text && column.Alignment == Left;
         case TColumnKind::Number:
-        case TColumnKind::Amount: return v.Integer && column.Alignment == Right;
-        case TColumnKind::Date: return v.Date && column.Alignment == Right;
-        case TColumnKind::Rating: return v.Rating && column.Alignment == Right;
+        case TColumnKind::Amount:
+            return v.Integer && column.Alignment == Right;
+        case TColumnKind::Date:
+            return v.Date && column.Alignment == Right;
+        case TColumnKind::Rating:
+            return v.Rating && column.Alignment == Right;
     }
     return false;
 }
@@ -237,7 +241,9 @@ static_assert([] {
 
 }  // namespace
 
-std::span<const TResultColumn> ResultColumns() { return Columns; }
+std::span<const TResultColumn> ResultColumns() {
+    return Columns;
+}
 
 const TResultColumn* ResultColumn(int32_t index) {
     return index >= 0 && index < ResultColumnCount ? &Columns[static_cast<size_t>(index)] : nullptr;
@@ -256,7 +262,8 @@ QString TextValue(const TPlayerRow& row, int32_t column) {
 
 int32_t IntegerValue(const TPlayerRow& row, int32_t column) {
     const TResultColumn* c = ResultColumn(column);
-    return c && (c->Kind == TColumnKind::Number || c->Kind == TColumnKind::Amount) ? c->Value.Integer(row) : 0;
+    return c && (c->Kind == TColumnKind::Number || c->Kind == TColumnKind::Amount) ? c->Value.Integer(row)
+                                                                                   : 0;
 }
 
 QDate DateValue(const TPlayerRow& row, int32_t column) {
@@ -264,8 +271,12 @@ QDate DateValue(const TPlayerRow& row, int32_t column) {
     return c && c->Kind == TColumnKind::Date ? c->Value.Date(row) : QDate();
 }
 
-QString FormatAmount(int64_t amount) { return QLocale().toString(static_cast<qlonglong>(amount)); }
+QString FormatAmount(int64_t amount) {
+    return QLocale().toString(static_cast<qlonglong>(amount));
+}
 
-QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+QString YesNo(bool value) {
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
 
 }  // namespace varrow

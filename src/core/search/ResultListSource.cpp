@@ -11,8 +11,12 @@ std::vector<TExportColumn> TResultListSource::VisibleColumns() const {
     return columns;
 }
 
-int32_t TResultListSource::RowCount() const { return FSearch.Count(); }
+int32_t TResultListSource::RowCount() const {
+    return FSearch.Count();
+}
 
-QString TResultListSource::CellText(int32_t row, int32_t column) const { return FSearch.GetCellText(row, column); }
+QString TResultListSource::CellText(int32_t row, int32_t column) const {
+    return FSearch.GetCellText(row, column);
+}
 
 }  // namespace varrow

@@ -11,7 +11,8 @@ class TVarrowSearch;
 // display order, each cell as the list shows it. Refers to both; neither is owned.
 class TResultListSource : public IExportSource {
 public:
-    TResultListSource(const TVarrowSearch& search, const TColumnLayout& layout) : FSearch(search), FLayout(layout) {}
+    TResultListSource(const TVarrowSearch& search, const TColumnLayout& layout)
+        : FSearch(search), FLayout(layout) {}
 
     std::vector<TExportColumn> VisibleColumns() const override;
     int32_t RowCount() const override;

@@ -1,7 +1,6 @@
 #include "search/VarrowSearch.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 
@@ -18,7 +17,9 @@ namespace {
 
 const TFMDate NoGameDate;
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
@@ -37,14 +38,18 @@ template <class Key, class Before>
 void StableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, TSortDirection direction,
                     Before before) {
     if (direction == TSortDirection::Ascending)
-        std::stable_sort(rows.begin(), rows.end(), [&](int32_t a, int32_t b) { return before(keys[a], keys[b]); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int32_t a, int32_t b) { return before(keys[a], keys[b]); });
     else
-        std::stable_sort(rows.begin(), rows.end(), [&](int32_t a, int32_t b) { return before(keys[b], keys[a]); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int32_t a, int32_t b) { return before(keys[b], keys[a]); });
 }
 
 }  // namespace
 
-TVarrowSearch::TVarrowSearch() : FCollator(QLocale()) { FCollator.setCaseSensitivity(Qt::CaseInsensitive); }
+TVarrowSearch::TVarrowSearch() : FCollator(QLocale()) {
+    FCollator.setCaseSensitivity(Qt::CaseInsensitive);
+}
 
 void TVarrowSearch::BindDatabase(TFMSaveGameDatabase* database) {
     Clear();
@@ -123,13 +128,15 @@ void TVarrowSearch::SaveShortlist(const QString& fileName) const {
 }
 
 TFMPerson* TVarrowSearch::RowPlayer(int32_t row) const {
-    return row >= 0 && row < Count() ? FResults[static_cast<size_t>(FRows[static_cast<size_t>(row)])] : nullptr;
+    return row >= 0 && row < Count() ? FResults[static_cast<size_t>(FRows[static_cast<size_t>(row)])]
+                                     : nullptr;
 }
 
 TPlayerRow TVarrowSearch::RowOf(const TFMPerson& person) const {
     // Only players are listed, so the player view is always there.
     const IFMPlayer* player = const_cast<TFMPerson&>(person).AsPlayer();
-    return {person, player->GetPlayerData(), player->GetScoutRating(), FDatabase ? FDatabase->GameDate : NoGameDate};
+    return {person, player->GetPlayerData(), player->GetScoutRating(),
+            FDatabase ? FDatabase->GameDate : NoGameDate};
 }
 
 QString TVarrowSearch::GetCellText(int32_t row, int32_t column) const {
@@ -138,11 +145,16 @@ QString TVarrowSearch::GetCellText(int32_t row, int32_t column) const {
     if (!person || !c) return QString();
     const TPlayerRow values = RowOf(*person);
     switch (c->Kind) {
-        case TColumnKind::Text: return c->Value.Text(values);
-        case TColumnKind::Number: return QString::number(c->Value.Integer(values));
-        case TColumnKind::Amount: return FormatAmount(c->Value.Integer(values));
-        case TColumnKind::Date: return FormatDate(c->Value.Date(values));
-        case TColumnKind::Rating: return values.ScoutRating ? values.ScoutRating->RatingText() : QString();
+        case TColumnKind::Text:
+            return c->Value.Text(values);
+        case TColumnKind::Number:
+            return QString::number(c->Value.Integer(values));
+        case TColumnKind::Amount:
+            return FormatAmount(c->Value.Integer(values));
+        case TColumnKind::Date:
+            return FormatDate(c->Value.Date(values));
+        case TColumnKind::Rating:
+            return values.ScoutRating ? values.ScoutRating->RatingText() : QString();
     }
     return QString();
 }
@@ -153,11 +165,15 @@ int TVarrowSearch::ComparePlayers(const TFMPerson& a, const TFMPerson& b, int32_
     const TPlayerRow rowA = RowOf(a);
     const TPlayerRow rowB = RowOf(b);
     switch (c->Kind) {
-        case TColumnKind::Text: return Sign(FCollator.compare(c->Value.Text(rowA), c->Value.Text(rowB)));
+        case TColumnKind::Text:
+            return Sign(FCollator.compare(c->Value.Text(rowA), c->Value.Text(rowB)));
         case TColumnKind::Number:
-        case TColumnKind::Amount: return HighestFirst(c->Value.Integer(rowA), c->Value.Integer(rowB));
-        case TColumnKind::Date: return LowestFirst(c->Value.Date(rowA), c->Value.Date(rowB));
-        case TColumnKind::Rating: return HighestFirst(c->Value.Rating(rowA), c->Value.Rating(rowB));
+        case TColumnKind::Amount:
+            return HighestFirst(c->Value.Integer(rowA), c->Value.Integer(rowB));
+        case TColumnKind::Date:
+            return LowestFirst(c->Value.Date(rowA), c->Value.Date(rowB));
+        case TColumnKind::Rating:
+            return HighestFirst(c->Value.Rating(rowA), c->Value.Rating(rowB));
     }
     return 0;
 }
@@ -189,7 +205,7 @@ int32_t TVarrowSearch::FindIncremental(const QString& typed, int32_t startRow) c
 void TVarrowSearch::ClickHeader(int32_t column) {
     if (column == FSortColumn)
         SortBy(column, FSortDirection == TSortDirection::Descending ? TSortDirection::Ascending
-                                                                     : TSortDirection::Descending);
+                                                                    : TSortDirection::Descending);
     else
         SortBy(column, TSortDirection::Ascending);
 }
@@ -212,9 +228,11 @@ void TVarrowSearch::Sort() {
     };
     switch (c->Kind) {
         case TColumnKind::Text: {
-            const auto keys = keysOf([&](const TPlayerRow& row) { return FCollator.sortKey(c->Value.Text(row)); });
-            StableSortRows(FRows, keys, FSortDirection,
-                           [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+            const auto keys =
+                keysOf([&](const TPlayerRow& row) { return FCollator.sortKey(c->Value.Text(row)); });
+            StableSortRows(
+                FRows, keys, FSortDirection,
+                [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
             break;
         }
         case TColumnKind::Number:
