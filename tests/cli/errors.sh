@@ -2,7 +2,7 @@
 # own message when loading or a file fails. Nothing goes to standard output then.
 source "$(dirname "$0")/helpers.bash"
 
-make_game "$tmp/game.fm" 50
+make_game "$tmp/game.fm" 100
 g="$tmp/game.fm"
 
 expect_error 2 "unknown option --frobnicate" "$g" --frobnicate

@@ -30,8 +30,8 @@ fi
 # order as in the unsorted list.
 "$cli" "$tmp/game.fm" --quiet --columns Name,Ability --format csv >"$tmp/byname.csv"
 ability="$(csv_column 2 "$tmp/asc.csv" | sed -n 2p)"
-paste -d'|' <(csv_column 1 "$tmp/byname.csv") <(csv_column 2 "$tmp/byname.csv") | grep "|$ability\$" >"$tmp/a"
-paste -d'|' <(csv_column 1 "$tmp/asc.csv") <(csv_column 2 "$tmp/asc.csv") | grep "|$ability\$" >"$tmp/b"
+paste -d'|' <(csv_column 1 "$tmp/byname.csv") <(csv_column 2 "$tmp/byname.csv") | grep -a "|$ability\$" >"$tmp/a"
+paste -d'|' <(csv_column 1 "$tmp/asc.csv") <(csv_column 2 "$tmp/asc.csv") | grep -a "|$ability\$" >"$tmp/b"
 cmp -s "$tmp/a" "$tmp/b" || fail "rows of ability $ability changed their order"
 
 # The Rating column sorts by the rating, highest first.

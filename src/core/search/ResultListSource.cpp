@@ -16,6 +16,10 @@ int32_t TResultListSource::RowCount() const {
 }
 
 QString TResultListSource::CellText(int32_t row, int32_t column) const {
+    if (row != FLastRow) {
+        FLastRow = row;
+        FSearch.PrefetchAhead(row);
+    }
     return FSearch.GetCellText(row, column);
 }
 

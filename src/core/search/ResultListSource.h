@@ -21,6 +21,8 @@ public:
 private:
     const TVarrowSearch& FSearch;
     const TColumnLayout& FLayout;
+    // The last row asked for: the exporters walk the rows in order, cell by cell.
+    mutable int32_t FLastRow = -1;
 };
 
 }  // namespace varrow

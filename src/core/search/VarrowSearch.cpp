@@ -8,6 +8,8 @@
 #include "export/FMShortListFile.h"
 #include "model/FMClub.h"
 #include "model/FMPersonContainer.h"
+#include "model/FMPersonKinds.h"
+#include "model/FMPlayerData.h"
 #include "model/FMPlayerScoutRating.h"
 #include "model/FMTeam.h"
 
@@ -137,6 +139,28 @@ TPlayerRow TVarrowSearch::RowOf(const TFMPerson& person) const {
     const IFMPlayer* player = const_cast<TFMPerson&>(person).AsPlayer();
     return {person, player->GetPlayerData(), player->GetScoutRating(),
             FDatabase ? FDatabase->GameDate : NoGameDate};
+}
+
+void TVarrowSearch::PrefetchAhead(int32_t row) const {
+    // Two steps: the person records further down, and the records hanging off the persons fetched
+    // at an earlier row, whose pointers are in the cache by now.
+    constexpr int32_t PersonDistance = 16;
+    constexpr int32_t RecordDistance = 8;
+    if (const TFMPerson* far = RowPlayer(row + PersonDistance)) {
+        const char* bytes = reinterpret_cast<const char*>(far);
+        for (size_t offset = 0; offset < sizeof(TFMPlayerNonPlayer); offset += 64)
+            __builtin_prefetch(bytes + offset);
+    }
+    TFMPerson* near = RowPlayer(row + RecordDistance);
+    if (!near) return;
+    const IFMPlayer* player = near->AsPlayer();
+    const TFMPlayerData* data = player->GetPlayerData();
+    for (const void* record :
+         {static_cast<const void*>(data), static_cast<const void*>(data ? data->PlayingData : nullptr),
+          static_cast<const void*>(player->GetScoutRating()), static_cast<const void*>(near->PersonData),
+          static_cast<const void*>(near->FirstName), static_cast<const void*>(near->SecondName),
+          static_cast<const void*>(near->CommonName)})
+        if (record) __builtin_prefetch(record);
 }
 
 QString TVarrowSearch::GetCellText(int32_t row, int32_t column) const {

@@ -62,6 +62,11 @@ public:
     // The text of a row's cell in a column; empty for a column outside the table or a row outside the
     // list.
     QString GetCellText(int32_t row, int32_t column) const;
+    // A hint for a walk down the rows in display order (an export): has the processor fetch the
+    // records that the cells of the rows a little further down will read. Rows in display order lie
+    // anywhere in memory, so without it every row waits for memory several times over.
+    void PrefetchAhead(int32_t row) const;
+
     // Negative, zero or positive for two rows under a column in ascending direction, by the column's
     // kind: Text A before Z ignoring case, Date earliest first, Number, Amount and Rating highest
     // first. 0 for a column outside the table.
