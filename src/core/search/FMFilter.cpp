@@ -1,5 +1,6 @@
 #include "search/FMFilter.h"
 
+#include <iterator>
 #include <optional>
 
 #include "database/FMSaveGameDatabase.h"
@@ -298,8 +299,9 @@ bool TFMFilter::RejectsBosman(const TFMPerson& person) const {
 
 bool TFMFilter::RejectsTransferStatus(const TFMPerson& person) const {
     const TFMFullContract* contract = person.Contracts.GetClubContract();
-    const int32_t item = FCriteria.cmbTransferStatus.ItemIndex();
-    return !contract || (contract->TransferStatus & TransferStatusBits[item]) == 0;
+    const auto item = static_cast<size_t>(FCriteria.cmbTransferStatus.ItemIndex());
+    return !contract || item >= std::size(TransferStatusBits) ||
+           (contract->TransferStatus & TransferStatusBits[item]) == 0;
 }
 
 bool TFMFilter::RejectsSquadStatus(const TFMPerson& person) const {
