@@ -19,7 +19,7 @@ fi
 grep -qx "People: 500" "$dir/a.txt"
 grep -qx "DatabaseVersion: 226" "$dir/a.txt"
 
-"$cli" "$dir/a.fm" >"$dir/read.txt"
+"$cli" "$dir/a.fm" --info --quiet >"$dir/read.txt"
 head -n 3 "$dir/a.txt" | while read -r line; do
     grep -qxF "$line" "$dir/read.txt"
 done
