@@ -23,6 +23,7 @@
 #include "model/FMTeam.h"
 #include "savefile/LoadErrors.h"
 #include "search/ColumnLayout.h"
+#include "search/CriteriaFile.h"
 #include "search/ResultListSource.h"
 #include "search/VarrowSearch.h"
 
@@ -102,19 +103,38 @@ void PrintInfo(const TFMSaveGameDatabase& database) {
     for (const TCount& count : counts) std::printf("%s: %d\n", count.Name, count.Count);
 }
 
+// What the team search dialog would be given: the text typed into the club search box, then the
+// squad entry of that text, or "All Squads".
+void ChooseSquad(TTeamSearch& teams, const TCliOptions& options) {
+    teams.SetSearchText(options.TeamText);
+    const TFMClub* club = teams.SelectedClub();
+    if (!club) throw EVarrowError(QStringLiteral("No club matches \"%1\".").arg(options.TeamText));
+    if (!options.SquadName) return;
+    const auto& squads = teams.Squads();
+    for (size_t i = 0; i < squads.size(); ++i)
+        if (squads[i].Text == *options.SquadName) {
+            teams.SelectSquad(static_cast<int32_t>(i));
+            return;
+        }
+    throw EVarrowError(QStringLiteral("%1 has no squad \"%2\".").arg(club->Name, *options.SquadName));
+}
+
 void FillList(TVarrowSearch& search, const TCliOptions& options) {
     switch (options.Source) {
         case TFillSource::AllPlayers:
-            search.FillAllPlayers();
+            search.PlayerSearch();
+            break;
+        case TFillSource::Criteria:
+            LoadCriteriaFile(options.CriteriaFile, search.Filter().Criteria());
+            search.PlayerSearch();
+            break;
+        case TFillSource::Team:
+            ChooseSquad(search.TeamSearchDialog(), options);
+            search.TeamSearch();
             break;
         case TFillSource::Shortlist:
             search.LoadShortlist(options.ShortlistFile);
             break;
-        // The player search and the team search are not part of this program yet.
-        case TFillSource::Criteria:
-            throw EUsageError(QStringLiteral("--criteria is not available yet"));
-        case TFillSource::Team:
-            throw EUsageError(QStringLiteral("--team is not available yet"));
     }
 }
 
@@ -189,6 +209,9 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const EUsageError& e) {
         PrintError(e.Message);
+        return ExitUsage;
+    } catch (const ECriteriaArgumentError& e) {
+        PrintError(e.Message());
         return ExitUsage;
     } catch (const EVarrowError& e) {
         PrintError(e.Message());

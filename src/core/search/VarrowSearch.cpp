@@ -56,6 +56,18 @@ TVarrowSearch::TVarrowSearch() : FCollator(QLocale()) {
 void TVarrowSearch::BindDatabase(TFMSaveGameDatabase* database) {
     Clear();
     FDatabase = database;
+    FFilter.BindDatabase(database);
+    FTeamSearch.BindDatabase(database);
+}
+
+void TVarrowSearch::SetOnStatus(TStatusEvent handler) {
+    FEvents.OnStatus = handler;
+    FFilter.OnStatus = std::move(handler);
+}
+
+void TVarrowSearch::SetOnProgress(TProgressEvent handler) {
+    FEvents.OnProgress = handler;
+    FFilter.OnProgress = std::move(handler);
 }
 
 void TVarrowSearch::Clear() {
@@ -80,6 +92,22 @@ void TVarrowSearch::SetResults(const std::vector<TFMPerson*>& players) {
     for (TFMPerson* person : players) AddPlayer(person);
     FEvents.DoStatus(QStringLiteral("Sorting Result"));
     ShowResults();
+}
+
+bool TVarrowSearch::PlayerSearch() {
+    std::vector<TFMPerson*> players;
+    if (!FFilter.Execute(players)) return false;
+    SetResults(players);
+    return true;
+}
+
+bool TVarrowSearch::TeamSearch() {
+    if (FTeamSearch.SelectedSquadIndex() < 0) return false;
+    if (const TFMTeam* team = FTeamSearch.SelectedTeam())
+        FillFromTeam(team);
+    else
+        FillFromClub(FTeamSearch.SelectedClub());
+    return true;
 }
 
 void TVarrowSearch::FillAllPlayers() {

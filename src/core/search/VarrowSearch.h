@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "database/LoadEvents.h"
+#include "search/FMFilter.h"
 #include "search/ResultColumns.h"
+#include "search/TeamSearch.h"
 
 namespace varrow {
 
@@ -27,14 +29,27 @@ class TVarrowSearch {
 public:
     TVarrowSearch();
 
-    // Empties the list and remembers the database (not owned; may be null).
+    // Empties the list, remembers the database (not owned; may be null) and binds the filter and the
+    // team search to it, so that their lists follow the loaded game.
     void BindDatabase(TFMSaveGameDatabase* database);
     TFMSaveGameDatabase* Database() const { return FDatabase; }
     // Removes every row and empties Results.
     void Clear();
 
+    // The player search filter and the state of the team search dialog, owned.
+    TFMFilter& Filter() { return FFilter; }
+    TTeamSearch& TeamSearchDialog() { return FTeamSearch; }
+
     // Fills. Each replaces the whole list, then shows it sorted by the current sort column and
     // direction.
+    //
+    // The player search: runs the filter (which shows its criteria first when it has a way to);
+    // when the user does not confirm, returns false and the list stays as it was.
+    bool PlayerSearch();
+    // The team search, once its dialog was confirmed: lists the selected squad, or with "All Squads"
+    // every squad of the selected club. Returns false and changes nothing when no squad entry is
+    // selected.
+    bool TeamSearch();
     //
     // The players a search found, in the order it found them (the filter hands over PlayerList
     // order). Anyone without a player view is left out, so every listed person is a player.
@@ -85,8 +100,9 @@ public:
     // previous relative order, in both directions.
     void SortBy(int32_t column, TSortDirection direction);
 
-    void SetOnStatus(TStatusEvent handler) { FEvents.OnStatus = std::move(handler); }
-    void SetOnProgress(TProgressEvent handler) { FEvents.OnProgress = std::move(handler); }
+    // The handlers serve the filter too.
+    void SetOnStatus(TStatusEvent handler);
+    void SetOnProgress(TProgressEvent handler);
     const TStatusEvent& OnStatus() const { return FEvents.OnStatus; }
     const TProgressEvent& OnProgress() const { return FEvents.OnProgress; }
 
@@ -108,6 +124,8 @@ private:
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
     QCollator FCollator;
     TLoadEvents FEvents;
+    TFMFilter FFilter;
+    TTeamSearch FTeamSearch;
 };
 
 }  // namespace varrow

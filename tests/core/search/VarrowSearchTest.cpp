@@ -10,6 +10,7 @@
 #include "model/FMTeam.h"
 #include "savefile/LoadErrors.h"
 #include "search/ResultColumns.h"
+#include "search/SearchCriteria.h"
 
 using namespace varrow;
 using namespace varrow::test;
@@ -293,4 +294,49 @@ TEST_F(VarrowSearchTest, BindingEmptiesTheList) {
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll(), fmwriter::ShortlistBytes({0, QStringLiteral("x"), {}}));
+}
+
+TEST_F(VarrowSearchTest, PlayerSearchListsThePlayersTheFilterKeeps) {
+    QStringList status;
+    search.SetOnStatus([&](const QString& text) { status << text; });
+    search.Filter().Criteria().speAbilityMin.SetValue(120);
+    ASSERT_TRUE(search.PlayerSearch());
+    EXPECT_EQ(Listed(), (V{Tomas, Anna, John, Pia}));
+    EXPECT_EQ(Rows(), (V{Pia, Anna, John, Tomas}));
+    // The filter's own texts come first, then the list's.
+    ASSERT_GE(status.size(), 3);
+    EXPECT_EQ(status.first(), "Finding Players");
+    EXPECT_EQ(status.mid(status.size() - 2), (QStringList{"Clearing List", "Sorting Result"}));
+
+    // A search the user does not confirm leaves the list.
+    search.Filter().OnShowCriteria = [](TSearchCriteria& criteria) {
+        criteria.speAbilityMin.SetValue(0);
+        return false;
+    };
+    EXPECT_FALSE(search.PlayerSearch());
+    EXPECT_EQ(Listed(), (V{Tomas, Anna, John, Pia}));
+}
+
+TEST_F(VarrowSearchTest, TeamSearchListsTheSelectedSquadOrClub) {
+    TTeamSearch& teams = search.TeamSearchDialog();
+    search.FillFromTeam(db.Teams->Get(2));
+
+    // Nothing selected after binding: nothing changes.
+    EXPECT_FALSE(search.TeamSearch());
+    EXPECT_EQ(Listed(), (V{John}));
+
+    teams.SetSearchText(QStringLiteral("CASTOR"));
+    ASSERT_EQ(teams.SelectedClub(), db.Clubs->Get(0));
+    ASSERT_EQ(teams.Squads().size(), 3u);  // "All Squads", first team, reserves
+    EXPECT_TRUE(search.TeamSearch());
+    EXPECT_EQ(Listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
+
+    teams.SelectSquad(2);
+    EXPECT_TRUE(search.TeamSearch());
+    EXPECT_EQ(Listed(), (V{Anna, Pia}));
+
+    // Binding again follows the new game and selects nothing.
+    search.BindDatabase(&db);
+    EXPECT_EQ(teams.SelectedSquadIndex(), -1);
+    EXPECT_FALSE(search.TeamSearch());
 }
