@@ -1,14 +1,52 @@
-// Writes the seed corpus of the saved-game fuzzer: small games built by the project's writer.
+// Writes the seed corpus of the saved-game fuzzer: small generated worlds of several database versions,
+// which reach every record reader, and bare database headers; with a second folder, also language
+// databases for the language-database fuzzer.
 #include <QDir>
+#include <QFile>
 #include <QString>
-
 #include <cstdio>
 
+#include "LangDBWriter.h"
 #include "SaveGameWriter.h"
+#include "WorldGenerator.h"
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+
+// A block that renames club, nation and competition 1 and names an id the fuzzer's world lacks.
+fmwriter::LangDBBlock SeedBlock(const QString& tag) {
+    fmwriter::LangDBBlock block;
+    block.skippedRecords = 1;
+    block.clubs = {{1, tag + " Alt", tag + " Club", "u", "e1", "e2"}, {77, "a", "b", "c", "d", "e"}};
+    block.nations = {{1, tag + " Alt", tag + " Nation", "u", tag + "ish", {"x"}}};
+    block.competitions = {{1, tag + " Choice", tag + " League", "u"}};
+    return block;
+}
+
+int WriteLangDBSeeds(const QDir& dir) {
+    dir.mkpath(".");
+    int written = 0;
+    for (uint16_t version : {203, 244}) {
+        fmwriter::LangDBFile file;
+        file.version = version;
+        file.blocks = {SeedBlock("Default"), SeedBlock("Chosen")};
+        file.languages = {{0, 0}, {1, 1}};
+        QFile out(dir.filePath(QStringLiteral("lang_db_%1.dat").arg(version)));
+        written += out.open(QIODevice::WriteOnly) && out.write(fmwriter::LangDB(file)) > 0;
+    }
+    return written;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_fuzz_corpus DIR\n");
+        std::fprintf(stderr, "usage: make_fuzz_corpus DIR [LANGDB_DIR]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -21,6 +59,12 @@ int main(int argc, char** argv) {
         game.AddKind0Entry().AddGameInfo(fmwriter::GameInfo(version)).AddGameDatabase(db.Data());
         written += game.WriteTo(dir.filePath(QStringLiteral("header_%1.fm").arg(version)));
     }
+    // The smallest worlds keep inputs short, so the fuzzer runs fast and mutates every record kind.
+    for (int16_t version : {203, 206, 210, 216, 219, 224, 228, 232, 237, 239, 241, 244}) {
+        const mkgame::GeneratedWorld world = mkgame::GenerateWorld({mkgame::MinimumPeople, version, 1});
+        written += WriteFile(dir.filePath(QStringLiteral("world_%1.fm").arg(version)), world.SaveGame);
+    }
+    if (argc >= 3) written += WriteLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     std::printf("%d files\n", written);
     return 0;
 }

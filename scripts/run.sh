@@ -9,4 +9,8 @@ if [ -z "$game" ]; then
   game="$root/build/demo.fm"
   "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
 fi
-"$root/build/src/cli/varrow-cli" "$game"
+"$root/build/src/cli/varrow-cli" "$game" --info --quiet
+echo
+# A click on Scout Rating lists the best-rated players first; the whole list is in build/players.txt.
+"$root/build/src/cli/varrow-cli" "$game" --quiet --sort "Scout Rating" --output "$root/build/players.txt"
+head -n 25 "$root/build/players.txt"

@@ -1,31 +1,59 @@
-// varrow-mkgame: writes a deterministic synthetic saved game.
+// varrow-mkgame: writes a deterministic synthetic saved game and prints what it holds.
+#include <QFile>
 #include <QString>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
-#include "GameDatabaseWriter.h"
-#include "SaveGameWriter.h"
+#include "WorldGenerator.h"
+
+namespace {
+
+const char Usage[] = "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S]\n";
+
+// A whole decimal number within lo and hi, or false.
+bool ParseNumber(const char* text, long long lo, long long hi, long long& value) {
+    bool ok = false;
+    value = QString::fromLatin1(text).toLongLong(&ok);
+    return ok && value >= lo && value <= hi;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: varrow-mkgame OUT.fm [--db-version V]\n");
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fputs(Usage, stderr);
         return 2;
     }
-    int version = 244;
-    for (int i = 2; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--db-version") == 0) version = std::atoi(argv[i + 1]);
+    mkgame::WorldOptions options;
+    for (int i = 2; i < argc; i += 2) {
+        long long value = 0;
+        const bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--people") == 0 &&
+            ParseNumber(argv[i + 1], mkgame::MinimumPeople, mkgame::MaximumPeople, value)) {
+            options.people = static_cast<int32_t>(value);
+        } else if (hasValue && std::strcmp(argv[i], "--db-version") == 0 &&
+                   ParseNumber(argv[i + 1], mkgame::OldestVersion, mkgame::NewestVersion, value)) {
+            options.version = static_cast<int16_t>(value);
+        } else if (hasValue && std::strcmp(argv[i], "--seed") == 0 &&
+                   ParseNumber(argv[i + 1], 0, INT64_MAX, value)) {
+            options.seed = static_cast<uint64_t>(value);
+        } else {
+            std::fprintf(stderr, "varrow-mkgame: bad argument %s\n%s", argv[i], Usage);
+            std::fprintf(stderr, "  N from %d to %d, V from %d to %d, S a number from 0\n",
+                         mkgame::MinimumPeople, mkgame::MaximumPeople, mkgame::OldestVersion,
+                         mkgame::NewestVersion);
+            return 2;
+        }
+    }
 
-    fmwriter::GameDatabaseOptions options;
-    options.version = static_cast<int16_t>(version);
-    const QByteArray db = fmwriter::GameDatabase({}, options);
-    fmwriter::SaveGameWriter game;
-    game.AddKind1Entry().AddGameInfo(fmwriter::GameInfo(20050801)).AddGameDatabase(db);
-    if (!game.WriteTo(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const mkgame::GeneratedWorld world = mkgame::GenerateWorld(options);
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(world.SaveGame) != world.SaveGame.size() || !file.flush()) {
+        std::fprintf(stderr, "varrow-mkgame: cannot write %s\n", argv[1]);
         return 1;
     }
-    std::printf("DatabaseVersion: %d\n", version);
+    std::fputs(mkgame::SummaryText(world.Summary).toUtf8().constData(), stdout);
     return 0;
 }

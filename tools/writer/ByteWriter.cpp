@@ -2,8 +2,15 @@
 
 namespace fmwriter {
 
+char* ByteWriter::Grow(int64_t count) {
+    const qsizetype at = FData.size();
+    FData.resize(at + count);
+    return FData.data() + at;
+}
+
 ByteWriter& ByteWriter::Int(uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) FData.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    char* out = Grow(bytes);
+    for (int i = 0; i < bytes; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return *this;
 }
 
@@ -37,10 +44,12 @@ ByteWriter& ByteWriter::RefList16(const std::vector<int32_t>& indexes) {
 }
 
 ByteWriter& ByteWriter::Filler(int64_t count) {
+    if (count <= 0) return *this;
+    char* out = Grow(count);
     for (int64_t i = 0; i < count; ++i) {
         FFillerState = FFillerState * 1664525u + 1013904223u;
         const uint8_t b = static_cast<uint8_t>(FFillerState >> 24);
-        FData.append(static_cast<char>(b == 0 ? 0xA5 : b));
+        out[i] = static_cast<char>(b == 0 ? 0xA5 : b);
     }
     return *this;
 }

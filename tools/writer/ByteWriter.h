@@ -35,11 +35,19 @@ public:
     // them for a field it should not read gets nonsense rather than a lucky zero.
     ByteWriter& Filler(int64_t count);
 
+    // Makes room for that many more bytes, so that a large file is written without regrowing.
+    ByteWriter& Reserve(int64_t bytes) {
+        FData.reserve(FData.size() + bytes);
+        return *this;
+    }
+
     const QByteArray& Data() const { return FData; }
     int64_t Size() const { return FData.size(); }
 
 private:
     ByteWriter& Int(uint64_t value, int bytes);
+    // Appends count bytes and returns where they start, for the caller to fill.
+    char* Grow(int64_t count);
     QByteArray FData;
     uint32_t FFillerState = 0x9E3779B9u;
 };

@@ -57,6 +57,10 @@ QByteArray GameDatabase(const GameTables& t, const GameDatabaseOptions& o) {
     const int16_t v = o.version;
     const int32_t n = o.skippedRecords;
     ByteWriter out;
+    out.Reserve(t.clubs.size() + t.competitions.size() + t.nations.size() + t.firstNames.size() +
+                t.secondNames.size() + t.commonNames.size() + t.teams.size() + t.people.size() +
+                t.personData.size() + t.playingData.size() + t.nonPlayingData.size() + 4096 +
+                int64_t{n} * 1024);
     WriteGameDatabaseHeader(out, v, o.gameDay, o.gameYear);
     WriteCountedArray(out, n, v >= 211 ? 87 : v >= 205 ? 86 : 48);  // order 12
     WriteSection(out, Section::Cities, n, v);

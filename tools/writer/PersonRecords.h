@@ -50,13 +50,14 @@ struct PersonRecord {
     uint8_t teamValue = 0;
     StoredDate dateJoinedClub{200, 2003};
     int32_t personData = 0;
-    uint8_t skippedArrayCount = 1;  // row 20: 4-byte elements
+    uint8_t skippedArrayCount = 1;  // 4-byte elements after the person-data reference
     std::vector<ContractRecord> contracts;
     std::vector<ContractRecord> secondContracts;
     uint8_t otherNationsFlag = 0;  // when 0 the entries below are not written
     std::vector<OtherNationalityEntry> otherNations;
-    uint16_t skippedWordArrayCount = 2;                       // row 25: 4-byte elements
-    std::vector<QString> labels = {QStringLiteral("Label")};  // row 26: a wide string and 4 bytes each
+    uint16_t skippedWordArrayCount = 2;  // 4-byte elements after the other nationalities
+    // Then a uint8 count of entries, each a wide string and 4 bytes.
+    std::vector<QString> labels = {QStringLiteral("Label")};
     int32_t rowId = 0;
     int32_t uniqueId = 0;
 

@@ -28,6 +28,11 @@ public:
     SaveGameWriter& AddGameDatabase(const QByteArray& data) { return AddFile("game_db", ".dat", data); }
     SaveGameWriter& AddGameInfo(const QByteArray& data) { return AddFile("game_info", ".dat", data); }
     SaveGameWriter& AppendBytes(const QByteArray& bytes);
+    // Makes room for that many more bytes (a large game is written without regrowing).
+    SaveGameWriter& Reserve(int64_t bytes) {
+        FOut.Reserve(bytes);
+        return *this;
+    }
 
     const QByteArray& Data() const { return FOut.Data(); }
     // Writes the saved game to a file; returns false when the file cannot be written.

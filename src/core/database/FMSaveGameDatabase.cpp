@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "database/FMLangDB.h"
 #include "database/SkippedSections.h"
 #include "model/FMClub.h"
 #include "model/FMCompetition.h"
@@ -116,6 +117,16 @@ void TFMSaveGameDatabase::Load() {
             QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."));
     }
     LoadFromStream(*stream);
+    stream.reset();
+
+    if (LoadLangDB) {
+        TFMLangDB langDB;
+        langDB.LangDBFileName = LangDBFileName;
+        langDB.LanguageID = LanguageID;
+        langDB.OnStatus = OnStatus;
+        langDB.OnProgress = OnProgress;
+        langDB.Load(*Clubs, *Competitions, *Nations);
+    }
 }
 
 void TFMSaveGameDatabase::LoadFromStream(TFMFileStream& stream) {

@@ -3,10 +3,14 @@
 namespace varrow {
 
 void TCSVExport::WriteField(const QString& text, bool isLast) {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    WriteText(QLatin1Char('"') + quoted + QLatin1Char('"'));
-    if (!isLast) WriteText(QStringLiteral(","));
+    WriteText(u"\"");
+    if (text.contains(QLatin1Char('"'))) {
+        QString quoted = text;
+        WriteText(quoted.replace(QLatin1Char('"'), QLatin1String("\"\"")));
+    } else {
+        WriteText(text);
+    }
+    WriteText(isLast ? QStringView(u"\"") : QStringView(u"\","));
 }
 
 void TCSVExport::WriteHeaderCell(const QString& text, bool /*isFirst*/, bool isLast) {

@@ -5,9 +5,12 @@ namespace varrow {
 void TTXTExport::WritePadded(const QString& text, bool isLast) {
     // Padding counts characters, not bytes: a name with accents takes more than one UTF-8 byte per
     // character but one place in the column.
-    const int32_t padding = ColumnWidth(CurrentColumn) - CharacterCount(text);
-    WriteText(padding > 0 ? text + QString(padding, QLatin1Char(' ')) : text);
-    if (!isLast) WriteText(QStringLiteral(" | "));
+    static const QString Spaces(64, QLatin1Char(' '));
+    WriteText(text);
+    for (int32_t padding = ColumnWidth(CurrentColumn) - CharacterCount(text); padding > 0;
+         padding -= Spaces.size())
+        WriteText(QStringView(Spaces).left(padding));
+    if (!isLast) WriteText(u" | ");
     ++CurrentColumn;
 }
 

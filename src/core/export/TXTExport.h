@@ -11,6 +11,7 @@ public:
     using TTextExporter::TTextExporter;
 
 protected:
+    bool MeasuresColumns() const override { return true; }
     void BeginHeader() override { CurrentColumn = 0; }
     void WriteHeaderCell(const QString& text, bool isFirst, bool isLast) override;
     void EndHeader() override { WriteLine(); }

@@ -10,7 +10,7 @@ namespace varrow {
 
 namespace {
 
-constexpr qsizetype FlushSize = 64 * 1024;
+constexpr qsizetype BufferSize = 64 * 1024;
 
 [[noreturn]] void RaiseWriteError(const QIODevice& output) {
     throw EStreamError(QStringLiteral("Stream write error\r\n") + output.errorString());
@@ -67,10 +67,11 @@ void TTextExporter::Export(QIODevice& output) {
     FColumns.clear();
     FColumnWidths.clear();
     FOutput = &output;
-    FPending.clear();
+    FPending.resize(BufferSize);
+    FPendingSize = 0;
 
     CollectColumns();
-    MeasureColumns();
+    if (MeasuresColumns()) MeasureColumns();
     const int32_t last = ColumnCount() - 1;
 
     BeginHeader();
@@ -90,20 +91,25 @@ void TTextExporter::Export(QIODevice& output) {
     FOutput = nullptr;
 }
 
-void TTextExporter::WriteText(const QString& text) {
-    FPending.append(text.toUtf8());
-    if (FPending.size() >= FlushSize) Flush();
+void TTextExporter::WriteText(QStringView text) {
+    const qsizetype needed = FEncoder.requiredSpace(text.size());
+    if (FPendingSize + needed > FPending.size()) {
+        Flush();
+        if (needed > FPending.size()) FPending.resize(needed);
+    }
+    char* end = FEncoder.appendToBuffer(FPending.data() + FPendingSize, text);
+    FPendingSize = end - FPending.constData();
 }
 
-void TTextExporter::WriteLine(const QString& text) {
+void TTextExporter::WriteLine(QStringView text) {
     WriteText(text);
-    FPending.append("\r\n");
+    WriteText(u"\r\n");
 }
 
 void TTextExporter::Flush() {
-    if (FPending.isEmpty()) return;
-    if (FOutput->write(FPending) != FPending.size()) RaiseWriteError(*FOutput);
-    FPending.clear();
+    if (FPendingSize == 0) return;
+    if (FOutput->write(FPending.constData(), FPendingSize) != FPendingSize) RaiseWriteError(*FOutput);
+    FPendingSize = 0;
 }
 
 }  // namespace varrow

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -32,10 +34,15 @@ public:
     int32_t ColumnCount() const { return static_cast<int32_t>(FColumns.size()); }
     // The list's column index at export position i, or -1 when i is out of range.
     int32_t ColumnIndex(int32_t i) const;
-    // The length in characters of the longest text (caption or cell) at position i, or 0.
+    // The length in characters of the longest text (caption or cell) at position i, or 0. Measured
+    // only for a format that pads its columns (MeasuresColumns).
     int32_t ColumnWidth(int32_t i) const;
 
 protected:
+    // Whether the format needs the column widths. Measuring produces every cell text a second time,
+    // which doubles the cost of an export, so formats that do not pad skip it.
+    virtual bool MeasuresColumns() const { return false; }
+
     virtual void BeginHeader() = 0;
     virtual void WriteHeaderCell(const QString& text, bool isFirst, bool isLast) = 0;
     virtual void EndHeader() = 0;
@@ -45,8 +52,9 @@ protected:
     virtual void EndRow() = 0;
     virtual void EndRows() = 0;
 
-    void WriteText(const QString& text);
-    void WriteLine(const QString& text = {});
+    // Encode straight into the output buffer: an export of every player writes millions of cells.
+    void WriteText(QStringView text);
+    void WriteLine(QStringView text = {});
 
 private:
     void CollectColumns();
@@ -59,7 +67,10 @@ private:
     std::vector<TExportColumn> FColumns;
     std::vector<int32_t> FColumnWidths;
     QIODevice* FOutput = nullptr;
+    // Encoded text not yet written: the first FPendingSize bytes of FPending.
     QByteArray FPending;
+    qsizetype FPendingSize = 0;
+    QStringEncoder FEncoder{QStringEncoder::Utf8};
 };
 
 // Characters as the reader counts them: a pair of UTF-16 surrogates is one character.

@@ -18,9 +18,15 @@ struct RecordKind {
 };
 
 const RecordKind RecordKinds[] = {
-    {1, Make<TFMNonPlayer>},        {2, Make<TFMPlayer>},           {3, Make<TFMPlayerNonPlayer>},
-    {4, Make<TFMOfficial>},         {5, Make<TFMRetiredPerson>},    {6, Make<TFMVirtualNonPlayer>},
-    {7, Make<TFMVirtualPlayer>},    {8, Make<TFMYouthPlayer>},      {9, Make<TFMHumanNonPlayer>},
+    {1, Make<TFMNonPlayer>},
+    {2, Make<TFMPlayer>},
+    {3, Make<TFMPlayerNonPlayer>},
+    {4, Make<TFMOfficial>},
+    {5, Make<TFMRetiredPerson>},
+    {6, Make<TFMVirtualNonPlayer>},
+    {7, Make<TFMVirtualPlayer>},
+    {8, Make<TFMYouthPlayer>},
+    {9, Make<TFMHumanNonPlayer>},
 };
 
 }  // namespace

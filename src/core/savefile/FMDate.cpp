@@ -1,5 +1,8 @@
 #include "savefile/FMDate.h"
 
+#include <charconv>
+#include <cstdint>
+
 #include "savefile/FMFileStream.h"
 
 namespace varrow {
@@ -17,9 +20,13 @@ void TFMDate::LoadFromStream(TFMFileStream& stream) {
     Year = stream.ReadU16();
 }
 
-QDate TFMDate::AsDateTime() const { return DayOfYear(Year, Day); }
+QDate TFMDate::AsDateTime() const {
+    return DayOfYear(Year, Day);
+}
 
-QDate TFMDate::OneYearLater() const { return DayOfYear(Year + 1, Day); }
+QDate TFMDate::OneYearLater() const {
+    return DayOfYear(Year + 1, Day);
+}
 
 int32_t TFMDate::YearsBetween(const TFMDate& from, const TFMDate& to) {
     int32_t years = int32_t{to.Year} - int32_t{from.Year};
@@ -28,7 +35,27 @@ int32_t TFMDate::YearsBetween(const TFMDate& from, const TFMDate& to) {
 }
 
 QString FormatDate(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    // Written digit by digit: QDate::toString parses its format on every call, and an export of
+    // every player formats hundreds of thousands of dates.
+    if (!date.isValid()) return QString();
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    char text[24];
+    char* p = text;
+    const auto twoDigits = [&p](int value) {
+        *p++ = static_cast<char>('0' + value / 10);
+        *p++ = static_cast<char>('0' + value % 10);
+    };
+    twoDigits(day);
+    *p++ = '.';
+    twoDigits(month);
+    *p++ = '.';
+    if (year < 0) *p++ = '-';
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, year < 0 ? -int64_t{year} : year).ptr;
+    for (auto length = end - digits; length < 4; ++length) *p++ = '0';
+    for (const char* d = digits; d != end; ++d) *p++ = *d;
+    return QString::fromLatin1(text, p - text);
 }
 
 }  // namespace varrow

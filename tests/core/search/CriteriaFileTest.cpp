@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "SearchWorld.h"
+#include "FilterWorld.h"
 #include "model/FMNation.h"
 #include "search/CriteriaFile.h"
 #include "search/FMFilter.h"

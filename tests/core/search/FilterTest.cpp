@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "SearchWorld.h"
+#include "FilterWorld.h"
 #include "model/FMCompetition.h"
 #include "model/FMNation.h"
 #include "model/FMPersonKinds.h"

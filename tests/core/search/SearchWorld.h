@@ -4,13 +4,11 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
-#include <memory>
 #include <vector>
 
 #include "ByteWriter.h"
+#include "ContractRecords.h"
 #include "GameDatabaseWriter.h"
 #include "NameRecords.h"
 #include "PersonDataRecords.h"
@@ -19,191 +17,247 @@
 #include "TableWriter.h"
 #include "WorldRecords.h"
 #include "database/FMSaveGameDatabase.h"
-#include "model/FMName.h"
-#include "model/FMPerson.h"
 #include "model/FMPersonContainer.h"
+#include "model/FMPersonKinds.h"
+#include "search/VarrowSearch.h"
 
 namespace varrow::test {
 
-// A player as the writer writes him: the person record and his own person and playing data.
-struct TPlayerSpec {
-    fmwriter::PersonRecord person;
-    fmwriter::PersonDataRecord personal;
-    fmwriter::PlayingDataRecord playing;
+// People of the small world by their place in the people table, with their list names.
+enum WorldPerson : int32_t {
+    Tomas = 0,   // "Varek, Tomas": Castor Vale first team, full contract with clauses
+    Anna = 1,    // "smith, Anna": in both teams of Castor Vale
+    Staff = 2,   // "Zimmer, Zed": staff, in the first team; no player
+    John = 3,    // "Smith, John": on loan at Dunmore, no full contract
+    Al = 4,      // "SMITHERS, Al": free agent, no contract, unset date of birth
+    Youth = 5,   // "Pia": youth player; no player
+    Pia = 6,     // "Ólafsson, Pia": player and staff, Castor Vale Reserves
+    Bebeto = 7,  // common name "Bebeto", second nationality
 };
 
-// A small saved game, written with the writers and loaded the way the program loads a game. The Add
-// functions return the record's position in its table, which is what the records refer to each
-// other by. Players are told apart by their second name.
-class TSearchWorld {
-public:
-    static constexpr uint8_t ByClub = 0;
-    static constexpr uint8_t ByNation = 1;
+constexpr int32_t UniqueIDOf(int32_t person) {
+    return 1000 + person;
+}
 
-    int32_t AddNation(const QString& name, uint8_t groupMembership = 0) {
-        fmwriter::NationRecord nation;
-        nation.groupMembership = groupMembership;
-        nation.owner.name = name;
-        nation.owner.altName = QString();
-        return Append(nations, nation, nation.owner);
+// A small saved game written with the writers and loaded through the database, as the program
+// loads one. Game date: day 214 of 2005, game id 31.
+class SearchWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(dir.isValid());
+        QFile file(GamePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SavedGame());
+        file.close();
+        db.FileName = GamePath();
+        db.Load();
+        search.BindDatabase(&db);
     }
 
-    int32_t AddCompetition(const QString& choiceName, const QString& name = QStringLiteral("League")) {
-        fmwriter::CompetitionRecord competition;
-        competition.choiceName = choiceName;
-        competition.name = name;
-        return Append(competitions, competition, competition);
+    QString GamePath() const { return dir.filePath(QStringLiteral("world.fm")); }
+    QString FilePath(const QString& name) const { return dir.filePath(name); }
+
+    TFMPerson* Person(int32_t index) const { return db.People->GetPerson(index); }
+
+    // The row a person is shown in, or -1.
+    int32_t RowOf(int32_t person) const {
+        for (int32_t row = 0; row < search.Count(); ++row)
+            if (search.RowPlayer(row) == Person(person)) return row;
+        return -1;
     }
 
-    int32_t AddClub(const QString& name, int32_t nation, const QString& altName = QString()) {
-        fmwriter::ClubRecord club;
-        club.nation = nation;
-        club.owner.name = name;
-        club.owner.altName = altName;
-        club.linkedPerson = -1;
-        return Append(clubs, club, club.owner);
+    // The people of the rows, in display order.
+    std::vector<int32_t> Rows() const {
+        std::vector<int32_t> rows;
+        for (int32_t row = 0; row < search.Count(); ++row)
+            rows.push_back(search.RowPlayer(row)->UniqueID - 1000);
+        return rows;
     }
 
-    // A team of the club or nation; it joins the owner's teams.
-    int32_t AddTeam(int32_t owner, uint8_t ownerType = ByClub, int32_t competition = -1,
-                    uint16_t reputation = 0, int8_t teamType = 0) {
-        fmwriter::TeamRecord team;
-        team.reputation = reputation;
-        team.competition = competition;
-        team.linkedPerson = -1;
-        team.base.teamType = teamType;
-        team.base.teamContainerType = ownerType;
-        team.base.owner = owner;
-        const int32_t position = Append(teams, team, team.base);
-        (ownerType == ByClub ? clubs[owner].owner.teams : nations[owner].owner.teams).push_back(position);
-        return position;
+    // The people of Results, in listing order.
+    std::vector<int32_t> Listed() const {
+        std::vector<int32_t> listed;
+        for (const TFMPerson* person : search.Results()) listed.push_back(person->UniqueID - 1000);
+        return listed;
     }
 
-    // A player born on day 120 of 1980, of the first nation when there is one, without team or
-    // contract. An empty first name leaves him without one.
-    TPlayerSpec& AddPlayer(const QString& secondName, const QString& firstName = QStringLiteral("John")) {
-        TPlayerSpec& player = players.emplace_back();
-        player.person.firstName = firstName.isEmpty() ? -1 : Name(firstNames, firstName);
-        player.person.secondName = Name(secondNames, secondName);
-        player.person.nation = nations.empty() ? -1 : 0;
-        return player;
-    }
-    void SetCommonName(TPlayerSpec& player, const QString& name) {
-        player.person.commonName = Name(commonNames, name);
-    }
-
-    // A person without a player part (staff or youth), who never takes part in a search.
-    void AddNonPlayer(uint8_t recordType, const QString& secondName) {
-        TPlayerSpec& other = AddPlayer(secondName);
-        other.person.recordType = recordType;
-    }
-
-    // Writes the saved game and loads it; the database is the world's until the next Load.
-    TFMSaveGameDatabase& Load() {
-        fmwriter::GameTables tables;
-        tables.nations = Table(nations, fmwriter::WriteNation);
-        tables.competitions = Table(competitions, fmwriter::WriteCompetition);
-        tables.clubs = Table(clubs, fmwriter::WriteClub);
-        tables.teams = Table(teams, fmwriter::WriteTeam);
-        tables.firstNames = Table(firstNames, fmwriter::WriteName);
-        tables.secondNames = Table(secondNames, fmwriter::WriteName);
-        tables.commonNames = Table(commonNames, fmwriter::WriteName);
-
-        std::vector<fmwriter::PersonRecord> people;
-        std::vector<fmwriter::PersonDataRecord> personal;
-        std::vector<fmwriter::PlayingDataRecord> playing;
-        for (TPlayerSpec& player : players) {
-            player.person.rowId = static_cast<int32_t>(people.size());
-            player.person.uniqueId = 7000 + player.person.rowId;
-            player.person.personData = static_cast<int32_t>(personal.size());
-            player.person.playerPart.PlayingData = static_cast<int32_t>(playing.size());
-            people.push_back(player.person);
-            personal.push_back(player.personal);
-            playing.push_back(player.playing);
-        }
-        fmwriter::ByteWriter out;
-        fmwriter::WritePeople(out, people, version);
-        tables.people = out.Data();
-        tables.personData = PlainTable(personal, fmwriter::WritePersonData);
-        tables.playingData = PlainTable(playing, fmwriter::WritePlayingData);
-
-        fmwriter::GameDatabaseOptions options;
-        options.version = version;
-        options.gameDay = gameDay;
-        options.gameYear = gameYear;
-        fmwriter::SaveGameWriter game;
-        game.AddGameDatabase(fmwriter::GameDatabase(tables, options)).AddGameInfo(fmwriter::GameInfo(1));
-        const QString path = dir.filePath(QStringLiteral("world.fm"));
-        EXPECT_TRUE(game.WriteTo(path));
-        database = std::make_unique<TFMSaveGameDatabase>();
-        database->FileName = path;
-        database->Load();
-        return *database;
-    }
-
-    // The loaded person of a player, by his position among the people.
-    TFMPerson& Person(int32_t position) const { return *database->People->GetPerson(position); }
-
-    int16_t version = 244;
-    uint16_t gameDay = 214;
-    uint16_t gameYear = 2005;
-    std::vector<fmwriter::NationRecord> nations;
-    std::vector<fmwriter::CompetitionRecord> competitions;
-    std::vector<fmwriter::ClubRecord> clubs;
-    std::vector<fmwriter::TeamRecord> teams;
-    std::vector<fmwriter::NameRecord> firstNames, secondNames, commonNames;
-    std::deque<TPlayerSpec> players;
-    std::unique_ptr<TFMSaveGameDatabase> database;
-
-private:
-    template <class Record, class BasePair>
-    static int32_t Append(std::vector<Record>& table, Record& record, BasePair& basePair) {
-        const auto position = static_cast<int32_t>(table.size());
-        basePair.rowId = position;
-        basePair.uniqueId = 100 + position;
-        table.push_back(record);
-        return position;
-    }
-    static int32_t Name(std::vector<fmwriter::NameRecord>& table, const QString& text) {
-        fmwriter::NameRecord name;
-        name.name = text;
-        return Append(table, name, name);
-    }
-    template <class Record, class Write>
-    QByteArray Table(const std::vector<Record>& records, Write write) const {
-        fmwriter::ByteWriter out;
-        fmwriter::WriteTable(out, records, version, write);
-        return out.Data();
-    }
-    template <class Record>
-    static QByteArray PlainTable(const std::vector<Record>& records,
-                                 void (*write)(fmwriter::ByteWriter&, const Record&)) {
-        fmwriter::ByteWriter out;
-        fmwriter::WritePlainTable(out, records, write);
-        return out.Data();
-    }
+    static QByteArray SavedGame();
 
     QTemporaryDir dir;
+    TFMSaveGameDatabase db;
+    TVarrowSearch search;
 };
 
-// Sets the locale the program's sorting follows, for as long as the guard lives.
-class TLocaleGuard {
-public:
-    explicit TLocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~TLocaleGuard() { QLocale::setDefault(FSaved); }
-    TLocaleGuard(const TLocaleGuard&) = delete;
-    TLocaleGuard& operator=(const TLocaleGuard&) = delete;
+inline QByteArray SearchWorldTest::SavedGame() {
+    using namespace fmwriter;
+    constexpr int16_t v = 244;
+    const auto table = [](const auto& records, auto write) {
+        ByteWriter out;
+        WriteTable(out, records, v, write);
+        return out.Data();
+    };
+    const auto plain = [](const auto& records, auto write) {
+        ByteWriter out;
+        WritePlainTable(out, records, write);
+        return out.Data();
+    };
+    GameTables t;
 
-private:
-    QLocale FSaved;
-};
+    ClubRecord castor;
+    castor.nation = 0;
+    castor.owner.name = QStringLiteral("Castor Vale");
+    castor.owner.teams = {0, 1};
+    ClubRecord dunmore;
+    dunmore.nation = 1;
+    dunmore.owner.name = QStringLiteral("Dunmore");
+    dunmore.owner.teams = {2};
+    t.clubs = table(std::vector{castor, dunmore}, WriteClub);
 
-// The second names of the people in the list, in its order.
-inline QStringList SecondNames(const std::vector<TFMPerson*>& people) {
-    QStringList names;
-    for (const TFMPerson* person : people)
-        names << (person->SecondName ? person->SecondName->Name : QString());
-    return names;
+    CompetitionRecord premier;
+    premier.name = QStringLiteral("Premier Division");
+    t.competitions = table(std::vector{premier}, WriteCompetition);
+
+    NationRecord norlund;
+    norlund.groupMembership = 2;
+    norlund.owner.name = QStringLiteral("Norlund");
+    NationRecord pelavia;
+    pelavia.owner.name = QStringLiteral("Pelavia");
+    t.nations = table(std::vector{norlund, pelavia}, WriteNation);
+
+    const auto names = [&](std::initializer_list<const char*> list) {
+        std::vector<NameRecord> records;
+        for (const char* name : list)
+            records.push_back({0, QString::fromUtf8(name), 0, static_cast<int32_t>(records.size())});
+        return table(records, WriteName);
+    };
+    t.firstNames = names({"Tomas", "Anna", "John", "Al", "Pia", "Zed"});
+    t.secondNames = names({"Varek", "smith", "Smith", "SMITHERS", "Ólafsson", "Zimmer"});
+    t.commonNames = names({"Bebeto"});
+
+    TeamRecord first;
+    first.reputation = 5000;
+    first.competition = 0;
+    first.members = {Tomas, Anna, Staff, Bebeto};
+    first.base.owner = 0;
+    TeamRecord reserves;
+    reserves.reputation = 1200;
+    reserves.competition = 0;
+    reserves.members = {Anna, Pia};
+    reserves.base.teamType = 1;
+    reserves.base.owner = 0;
+    TeamRecord dunmoreFirst;
+    dunmoreFirst.reputation = 3000;
+    dunmoreFirst.competition = 0;
+    dunmoreFirst.members = {John};
+    dunmoreFirst.base.owner = 1;
+    t.teams = table(std::vector{first, reserves, dunmoreFirst}, WriteTeam);
+
+    const auto fullContract = [](int32_t club, uint16_t day, uint16_t year) {
+        ContractRecord c;
+        c.contractType = 0;
+        c.employer = club;
+        c.expiryDay = day;
+        c.expiryYear = year;
+        return c;
+    };
+    std::vector<PersonRecord> people(8);
+    for (int32_t i = 0; i < 8; ++i) {
+        people[i].uniqueId = UniqueIDOf(i);
+        people[i].rowId = i;
+        people[i].personData = i;
+        people[i].nation = 0;
+    }
+    const auto player = [&](int32_t i, int32_t first, int32_t second, int32_t team, int16_t ability,
+                            int32_t playing) {
+        people[i].firstName = first;
+        people[i].secondName = second;
+        people[i].team = team;
+        people[i].playerPart.CurrentAbility = ability;
+        people[i].playerPart.PlayingData = playing;
+    };
+
+    player(Tomas, 0, 0, 0, 150, 0);
+    PersonRecord& tomas = people[Tomas];
+    tomas.playerPart.PotentialAbility = 170;
+    tomas.playerPart.Value = 1250000;
+    tomas.playerPart.SaleValue = 2000000;
+    tomas.playerPart.HomeReputation = -5;
+    tomas.dateOfBirth = {100, 1980};
+    tomas.dateJoinedClub = {200, 2003};
+    tomas.caps = 12;
+    tomas.internationalGoals = 3;
+    tomas.contracts = {fullContract(0, 150, 2008)};
+    ContractRecord& tomasContract = tomas.contracts[0];
+    tomasContract.wage = 12500;
+    tomasContract.leavingOnBosman = 1;
+    tomasContract.clauses = {{0, 500}, {1, 300}, {9, 400}};
+    tomasContract.squadStatus = 1;
+    tomasContract.perceivedSquadStatus = 3;
+    tomasContract.transferStatus = 1 | 8;
+    tomasContract.happiness = 200;
+
+    player(Anna, 1, 1, 0, 120, 1);
+    people[Anna].contracts = {fullContract(0, 10, 2006)};
+
+    people[Staff].recordType = 1;
+    people[Staff].firstName = 5;
+    people[Staff].secondName = 5;
+    people[Staff].team = 0;
+
+    player(John, 2, 2, 2, 150, 2);
+    ContractRecord loan;
+    loan.contractType = 1;
+    loan.employer = 1;
+    loan.squadStatus = 4;
+    people[John].contracts = {loan};
+    people[John].nation = 1;
+
+    player(Al, 3, 3, -1, 90, 3);
+    people[Al].nation = 1;
+    people[Al].dateOfBirth = {1, 1900};
+    people[Al].dateJoinedClub = {0, 2004};
+
+    people[Youth].recordType = 8;
+    people[Youth].firstName = 4;
+    people[Youth].secondName = -1;
+
+    player(Pia, 4, 4, 1, 120, 4);
+    people[Pia].recordType = 3;
+    people[Pia].contracts = {fullContract(0, 40, 2007)};
+
+    player(Bebeto, 0, 0, 0, 60, 5);
+    people[Bebeto].commonName = 0;
+    people[Bebeto].contracts = {fullContract(0, 1, 2009)};
+    people[Bebeto].otherNationsFlag = 1;
+    people[Bebeto].otherNations = {{2, 9, 1}};
+    t.people = table(people, WritePerson);
+
+    t.personData = plain(std::vector<PersonDataRecord>(8), &WritePersonData);
+
+    std::vector<PlayingDataRecord> playing(6);
+    // Tomas: a right-sided defender. Al: a goalkeeper. Pia: a central midfielder.
+    playing[0].Rating(2) = 15;
+    playing[0].Rating(14) = 16;
+    playing[0].Rating(9) = 15;
+    playing[3].Rating(0) = 18;
+    playing[4].Rating(4) = 17;
+    playing[4].Rating(11) = 16;
+    for (int i = 0; i < 6; ++i) {
+        playing[i].RowID = i;
+        playing[i].UniqueID = 2000 + i;
+        // Different enough for every player to have his own scout rating.
+        for (int a = 0; a < PlayingDataRecord::Attributes; ++a)
+            playing[i].Attribute(a) = static_cast<int8_t>(4 + (a * 7 + i * 5) % 15);
+    }
+    t.playingData = plain(playing, &WritePlayingData);
+    t.nonPlayingData = plain(std::vector<NonPlayingDataRecord>(2), &WriteNonPlayingData);
+
+    GameDatabaseOptions options;
+    options.version = v;
+    SaveGameWriter game;
+    game.AddKind1Entry().AddGameDatabase(GameDatabase(t, options)).AddGameInfo(GameInfo(31));
+    return game.Data();
 }
 
 }  // namespace varrow::test

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "SearchWorld.h"
+#include "FilterWorld.h"
 #include "model/FMClub.h"
 #include "model/FMTeam.h"
 #include "search/TeamSearch.h"

@@ -1,0 +1,211 @@
+// The result list over a generated world of 250,000 people: every player listed, sorted by Name,
+// Ability, Contract End and Scout Rating in both directions, and exported as CSV with the ten
+// default columns and with all 107. Reports the players, the times and the memory.
+//
+//   bench_results [--people N] [--runs R] [FILE]
+//
+// Without FILE the world is generated into a temporary file by a child process, so that the memory
+// the generator used does not count towards this process's peak.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QIODevice>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "WorldGenerator.h"
+#include "database/FMSaveGameDatabase.h"
+#include "export/ExporterFactory.h"
+#include "model/FMPersonContainer.h"
+#include "savefile/LoadErrors.h"
+#include "search/ColumnLayout.h"
+#include "search/ResultListSource.h"
+#include "search/VarrowSearch.h"
+
+using namespace varrow;
+
+namespace {
+
+int64_t PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool GenerateInChild(const mkgame::WorldOptions& options, const QString& path) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        const mkgame::GeneratedWorld world = mkgame::GenerateWorld(options);
+        QFile file(path);
+        const bool written =
+            file.open(QIODevice::WriteOnly) && file.write(world.SaveGame) == world.SaveGame.size();
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Takes the bytes an export writes and counts them.
+class TCountingSink : public QIODevice {
+public:
+    TCountingSink() { open(QIODevice::WriteOnly); }
+    qint64 Written = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override {
+        Written += length;
+        return length;
+    }
+};
+
+struct TTiming {
+    double bestWall;
+    double medianWall;
+    double bestCpu;
+};
+
+// Runs the step `runs` times, each after an untimed preparation.
+TTiming Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
+        step();
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back(CpuSeconds() - cpuStart);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall.front(), wall[wall.size() / 2], cpu.front()};
+}
+
+void Report(const char* what, const TTiming& t, double aim) {
+    std::printf("%-34s %.3f s best, %.3f s median (processor %.3f s)%s\n", what, t.bestWall, t.medianWall,
+                t.bestCpu, t.bestWall <= aim ? "" : "   ABOVE AIM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    mkgame::WorldOptions options;
+    options.people = 250000;
+    int runs = 5;
+    QString path;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--people") == 0)
+            options.people = std::atoi(argv[++i]);
+        else if (hasValue && std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            path = QString::fromLocal8Bit(argv[i]);
+    }
+
+    QTemporaryDir dir;
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("bench.fm"));
+        if (!GenerateInChild(options, path)) {
+            std::fprintf(stderr, "could not generate the world\n");
+            return 1;
+        }
+    }
+
+    const int64_t baseKilobytes = PeakKilobytes();
+    TFMSaveGameDatabase db;
+    db.FileName = path;
+    try {
+        db.Load();
+    } catch (const EVarrowError& e) {
+        std::fprintf(stderr, "load failed: %s\n", e.what());
+        return 1;
+    }
+    const int64_t loadedKilobytes = PeakKilobytes();
+
+    TVarrowSearch search;
+    search.BindDatabase(&db);
+    const TTiming fill = Measure(
+        runs, [] {}, [&] { search.FillAllPlayers(); });
+    const int64_t filledKilobytes = PeakKilobytes();
+    std::printf("people:   %d\n", db.People->Count());
+    std::printf("players:  %d listed\n", search.Count());
+    Report("fill with every player (by Name)", fill, 1e9);
+
+    struct TSortCase {
+        const char* title;
+        const char* label;
+    };
+    const TSortCase sorts[] = {
+        {"Name", "sort Name"},
+        {"Ability", "sort Ability"},
+        {"Contract End", "sort Contract End"},
+        {"Scout Rating", "sort Scout Rating"},
+    };
+    for (const TSortCase& sort : sorts) {
+        const int32_t column = FindResultColumn(QString::fromLatin1(sort.title));
+        for (const TSortDirection direction : {TSortDirection::Ascending, TSortDirection::Descending}) {
+            // Each run starts from the list as the fill shows it, by Name ascending.
+            const TTiming t = Measure(
+                runs, [&] { search.SortBy(NameColumn, TSortDirection::Ascending); },
+                [&] { search.SortBy(column, direction); });
+            const QByteArray label = QByteArray(sort.label) +
+                                     (direction == TSortDirection::Ascending ? " ascending" : " descending");
+            Report(label.constData(), t, 0.3);
+        }
+    }
+    const int64_t sortedKilobytes = PeakKilobytes();
+
+    search.SortBy(NameColumn, TSortDirection::Ascending);
+    struct TExportCase {
+        const char* label;
+        TColumnLayout layout;
+        double aim;
+    };
+    const TExportCase exports[] = {
+        {"CSV export, 10 default columns", TColumnLayout(), 0.5},
+        {"CSV export, all 107 columns", TColumnLayout::AllColumns(), 3.0},
+    };
+    for (const TExportCase& e : exports) {
+        const TResultListSource source(search, e.layout);
+        qint64 bytes = 0;
+        const TTiming t = Measure(
+            std::min(runs, 3), [] {},
+            [&] {
+                TCountingSink sink;
+                CreateExporter(QStringLiteral(".csv"), &source)->Export(sink);
+                bytes = sink.Written;
+            });
+        Report(e.label, t, e.aim);
+        std::printf("%-34s %.1f MB written\n", "", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    }
+    const int64_t exportedKilobytes = PeakKilobytes();
+
+    std::printf(
+        "peak memory: %.1f MB before loading, %.1f MB loaded, %.1f MB listed, %.1f MB after the sorts, "
+        "%.1f MB after the exports\n",
+        baseKilobytes / 1024.0, loadedKilobytes / 1024.0, filledKilobytes / 1024.0, sortedKilobytes / 1024.0,
+        exportedKilobytes / 1024.0);
+    return 0;
+}

@@ -1,0 +1,41 @@
+# Every error exit: 2 with a message naming the argument for a bad command line, 1 with the error's
+# own message when loading or a file fails. Nothing goes to standard output then.
+source "$(dirname "$0")/helpers.bash"
+
+make_game "$tmp/game.fm" 100
+g="$tmp/game.fm"
+
+expect_error 2 "unknown option --frobnicate" "$g" --frobnicate
+expect_error 2 "--info takes no value" "$g" --info=yes
+expect_error 2 "--columns needs a value" "$g" --columns
+expect_error 2 'unknown column title "Shoe Size" in --columns' "$g" --columns "Name,Shoe Size"
+expect_error 2 'unknown column title "Height" in --sort' "$g" --sort Height
+expect_error 2 "--sort Ability:up" "$g" --sort Ability:up
+expect_error 2 "--format xml" "$g" --format xml
+expect_error 2 "--language eight" "$g" --language eight
+expect_error 2 "--format: the format of --output" "$g" --format csv --output "$tmp/x.csv"
+expect_error 2 "--shortlist: the list is filled by only one of" "$g" --team United --shortlist "$tmp/s.slf"
+expect_error 2 "--squad" "$g" --squad Reserves
+expect_error 2 "no game file given" --columns all
+expect_error 2 "unexpected argument other.fm" "$g" other.fm
+
+expect_error 1 "Couldn't access the file, make sure no other program is writing to the file." "$tmp/none.fm"
+head -c 5000 "$g" >"$tmp/cut.fm"
+expect_error 1 "corrupt" "$tmp/cut.fm"
+printf 'not a saved game at all' >"$tmp/text.fm"
+expect_error 1 "The file doesn't seem to be a valid FM saved game." "$tmp/text.fm"
+
+expect_error 1 "Couldn't read from Shortlist File, make sure the file exists." "$g" --shortlist "$tmp/none.slf"
+printf '\x03\x01\x66\x6c\x73\x2e\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' >"$tmp/bad.slf"
+expect_error 1 "The file doesn't seem to be a valid Shortlist file." "$g" --shortlist "$tmp/bad.slf"
+"$cli" "$g" --quiet --save-shortlist "$tmp/none/x.slf" >/dev/null 2>"$tmp/err" && fail "saved into a missing folder"
+grep -qF "Couldn't write to Shortlist File, make sure no other program is reading or writing to it." "$tmp/err" ||
+  fail "shortlist write error: $(cat "$tmp/err")"
+expect_error 1 "Couldn't create an exporter for a file with the extension: .xls" "$g" --output "$tmp/list.xls"
+[ ! -e "$tmp/list.xls" ] || fail "wrote a file without an exporter"
+expect_error 1 "Cannot create file" "$g" --output "$tmp/none/list.csv"
+
+# --help and --version succeed without a game.
+"$cli" --help | grep -q "^Usage: varrow-cli GAME.fm" || fail "--help"
+[ "$("$cli" --version)" = "varrow-cli 3.22" ] || fail "--version"
+echo ok
