@@ -104,6 +104,27 @@ constexpr uint8_t TransferStatusBits[] = {
 
 using TClauseOf = const TFMContractClause* (TFMPerson::*)() const;
 
+// Whether GetFullName (the first name, a space, the second name) contains the text, ignoring case,
+// without building the full name for every player of a search. A match lies within one of the names
+// or takes in the space between them at one of the text's spaces.
+bool FullNameContains(const TFMPerson& person, QStringView text) {
+    const QStringView first = person.FirstName ? QStringView(person.FirstName->Name) : QStringView();
+    const QStringView second = person.SecondName ? QStringView(person.SecondName->Name) : QStringView();
+    if (person.FirstName && first.contains(text, Qt::CaseInsensitive)) return true;
+    if (person.SecondName && second.contains(text, Qt::CaseInsensitive)) return true;
+    if (!person.FirstName) return false;
+    // An empty part always fits: a null name answers no to an empty start or end.
+    for (qsizetype space = text.indexOf(QLatin1Char(' ')); space != -1;
+         space = text.indexOf(QLatin1Char(' '), space + 1)) {
+        const QStringView before = text.left(space);
+        const QStringView after = text.mid(space + 1);
+        if ((before.isEmpty() || first.endsWith(before, Qt::CaseInsensitive)) &&
+            (after.isEmpty() || second.startsWith(after, Qt::CaseInsensitive)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 template <class Value>
@@ -267,7 +288,7 @@ int32_t TFMFilter::Age(const TFMPerson& person) const {
 
 bool TFMFilter::RejectsName(const TFMPerson& person) const {
     const QString& text = FCriteria.edName;
-    if (person.GetFullName().contains(text, Qt::CaseInsensitive)) return false;
+    if (FullNameContains(person, text)) return false;
     return !(person.CommonName && person.CommonName->Name.contains(text, Qt::CaseInsensitive));
 }
 

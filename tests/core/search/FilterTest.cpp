@@ -313,6 +313,33 @@ TEST(FilterTest, NameMatchesFullOrCommonNameIgnoringCase) {
     }
 }
 
+TEST(FilterTest, NameMatchesAcrossTheSpaceOfTheFullName) {
+    // The filter does not build each full name; whatever it does must agree with the full name.
+    TSearchWorld world;
+    world.AddNation("Nation");
+    world.AddPlayer("Smith", "John");
+    world.AddPlayer("Smith", "");
+    world.AddPlayer("", "John");
+    world.AddPlayer("de la Cruz", "Ana Maria");
+    world.AddPlayer("", "");
+    TFMFilter filter;
+    filter.BindDatabase(&world.Load());
+    const QStringList texts = {"john smith", "N S",       "n ",         " ",      "  ",
+                               "n smith ",   "hn smithx", "Maria de",   "a de l", "ana maria de la cruz",
+                               "ria de la",  "a m",       "na maria d", "john",   "h"};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        filter.Criteria().edName = text;
+        std::vector<TFMPerson*> players;
+        filter.Execute(players);
+        std::vector<TFMPerson*> expected;
+        for (int32_t i = 0; i < world.database->People->Count(); ++i)
+            if (world.Person(i).GetFullName().contains(text, Qt::CaseInsensitive))
+                expected.push_back(&world.Person(i));
+        EXPECT_EQ(players, expected);
+    }
+}
+
 TEST(FilterTest, NationIsMatchedByRecordNotByName) {
     TSearchWorld world;
     world.AddNation("Utopia");
