@@ -130,7 +130,7 @@ private:
     fmwriter::PlayerPartRecord PlayerPart(const PersonPlan& plan, int32_t playingData, int32_t value);
     fmwriter::StaffPartRecord StaffPart(const PersonPlan& plan, int32_t nonPlayingData);
     fmwriter::PlayingDataRecord PlayingData(const PersonPlan& plan, int32_t index);
-    fmwriter::HumanManagerPrefixSpec SavedFilters(const QString& managerName);
+    fmwriter::HumanManagerPrefixRecord SavedFilters(const QString& managerName);
     fmwriter::TransferInfoBlock TransferInfos();
     int32_t Value(const PersonPlan& plan) const;
     fmwriter::StoredDate PastDate(int32_t yearsBackLow, int32_t yearsBackHigh);
@@ -509,56 +509,56 @@ fmwriter::PlayingDataRecord RecordWriter::PlayingData(const PersonPlan& p, int32
     return r;
 }
 
-fmwriter::HumanManagerPrefixSpec RecordWriter::SavedFilters(const QString& managerName) {
-    using fmwriter::FilterSpec;
-    using fmwriter::RuleSpec;
-    using fmwriter::TypedValueSpec;
+fmwriter::HumanManagerPrefixRecord RecordWriter::SavedFilters(const QString& managerName) {
+    using fmwriter::FilterRecord;
+    using fmwriter::RuleRecord;
+    using fmwriter::TypedValueRecord;
     const QString home = FNations.front().name;
 
-    FilterSpec youngStrikers{
+    FilterRecord youngStrikers{
         "daqs",
         "tlif",
         {},
         QStringLiteral("Young strikers"),
         QString(),
         false,
-        {RuleSpec{"sopp", {TypedValueSpec{3}, TypedValueSpec{1}}}, RuleSpec{"rfqs"},
-         RuleSpec{"rftn", {}, {}, 2},
-         RuleSpec{"pmep", {TypedValueSpec{10, {}, {TypedValueSpec{6, home}, TypedValueSpec{5}}}}}}};
-    FilterSpec notes{"eton",
+        {RuleRecord{"sopp", {TypedValueRecord{3}, TypedValueRecord{1}}}, RuleRecord{"rfqs"},
+         RuleRecord{"rftn", {}, {}, 2},
+         RuleRecord{"pmep", {TypedValueRecord{10, {}, {TypedValueRecord{6, home}, TypedValueRecord{5}}}}}}};
+    FilterRecord notes{"eton",
                      "tlif",
                      {},
                      QStringLiteral("Notes"),
                      QStringLiteral("watch list"),
                      false,
-                     {RuleSpec{"rftn"}, RuleSpec{"rocn", {}, home}}};
-    FilterSpec clubs{
+                     {RuleRecord{"rftn"}, RuleRecord{"rocn", {}, home}}};
+    FilterRecord clubs{
         "lblc",
         "tlif",
         {},
         QStringLiteral("Clubs"),
         QString(),
         true,
-        {RuleSpec{"rfnc", {}, {}, -1}, RuleSpec{"rlcn"}, RuleSpec{"rfbj"}, RuleSpec{"rfvd", {}, {}, 0}}};
-    FilterSpec players{"frlp",
+        {RuleRecord{"rfnc", {}, {}, -1}, RuleRecord{"rlcn"}, RuleRecord{"rfbj"}, RuleRecord{"rfvd", {}, {}, 0}}};
+    FilterRecord players{"frlp",
                        "tlif",
                        {},
                        QStringLiteral("Players"),
                        QString(),
                        false,
-                       {RuleSpec{"gawp",
-                                 {TypedValueSpec{7}, TypedValueSpec{14, QStringLiteral("wage")},
-                                  TypedValueSpec{13}, TypedValueSpec{0}}},
-                        RuleSpec{"rfsp"}, RuleSpec{"rfpv"}, RuleSpec{"rfip"}}};
+                       {RuleRecord{"gawp",
+                                 {TypedValueRecord{7}, TypedValueRecord{14, QStringLiteral("wage")},
+                                  TypedValueRecord{13}, TypedValueRecord{0}}},
+                        RuleRecord{"rfsp"}, RuleRecord{"rfpv"}, RuleRecord{"rfip"}}};
 
-    fmwriter::HumanManagerPrefixSpec spec;
-    spec.name = managerName;
-    spec.shortEntries = static_cast<uint8_t>(FRandom.Below(4));
-    spec.filters = {FilterSpec{"lflp", "tslf", {youngStrikers, notes}},
-                    FilterSpec{"slft", "tslf", {players, FilterSpec{"tsln", "tslf", {clubs}}}},
-                    FilterSpec{"swen", "tlif", {}, QStringLiteral("News"), QString(), false, {}}};
-    spec.longEntries = static_cast<uint8_t>(FRandom.Below(3));
-    return spec;
+    fmwriter::HumanManagerPrefixRecord layout;
+    layout.name = managerName;
+    layout.shortEntries = static_cast<uint8_t>(FRandom.Below(4));
+    layout.filters = {FilterRecord{"lflp", "tslf", {youngStrikers, notes}},
+                    FilterRecord{"slft", "tslf", {players, FilterRecord{"tsln", "tslf", {clubs}}}},
+                    FilterRecord{"swen", "tlif", {}, QStringLiteral("News"), QString(), false, {}}};
+    layout.longEntries = static_cast<uint8_t>(FRandom.Below(3));
+    return layout;
 }
 
 fmwriter::PersonRecord RecordWriter::Person(int32_t index, int32_t personData, int32_t playingData,

@@ -85,26 +85,26 @@ const ValueLayout ValueLayouts[] = {
 
 }  // namespace
 
-void WriteHumanManagerPrefix(ByteWriter& out, const HumanManagerPrefixSpec& spec, int16_t version) {
+void WriteHumanManagerPrefix(ByteWriter& out, const HumanManagerPrefixRecord& prefix, int16_t version) {
     out.Filler(18);
-    out.WStr(spec.name);
+    out.WStr(prefix.name);
     out.Filler(version <= 216 ? 86 : 78);
     if (version >= 221) out.Filler(1);
     if (version >= 229) out.Filler(1);
-    out.U8(spec.shortEntries).Filler(8 * spec.shortEntries);
+    out.U8(prefix.shortEntries).Filler(8 * prefix.shortEntries);
     out.Filler(96);
-    WriteFilterList(out, spec.filters, spec.filterCount);
+    WriteFilterList(out, prefix.filters, prefix.filterCount);
     out.Filler(16);
-    out.U8(spec.longEntries).Filler(32 * spec.longEntries);
+    out.U8(prefix.longEntries).Filler(32 * prefix.longEntries);
     out.Filler(1);
 }
 
-void WriteFilterList(ByteWriter& out, const std::vector<FilterSpec>& filters, std::optional<int32_t> count) {
+void WriteFilterList(ByteWriter& out, const std::vector<FilterRecord>& filters, std::optional<int32_t> count) {
     out.S32(count.value_or(static_cast<int32_t>(filters.size())));
-    for (const FilterSpec& filter : filters) WriteFilter(out, filter);
+    for (const FilterRecord& filter : filters) WriteFilter(out, filter);
 }
 
-void WriteFilter(ByteWriter& out, const FilterSpec& filter) {
+void WriteFilter(ByteWriter& out, const FilterRecord& filter) {
     Tag(out, filter.id);
     Tag(out, filter.kind);
     for (const FilterLayout& layout : FilterLayouts) {
@@ -119,16 +119,16 @@ void WriteFilter(ByteWriter& out, const FilterSpec& filter) {
     }
 }
 
-void WriteRuleList(ByteWriter& out, const FilterSpec& filter) {
+void WriteRuleList(ByteWriter& out, const FilterRecord& filter) {
     out.WStr(filter.ruleListName);
     out.WStr(filter.ruleListText);
     out.Filler(1);
     if (filter.markedRuleCount) out.S32(-1).Filler(1);
     out.S32(static_cast<int32_t>(filter.rules.size()));
-    for (const RuleSpec& rule : filter.rules) WriteRule(out, rule, filter.id);
+    for (const RuleRecord& rule : filter.rules) WriteRule(out, rule, filter.id);
 }
 
-void WriteRule(ByteWriter& out, const RuleSpec& rule, const std::string& filterId) {
+void WriteRule(ByteWriter& out, const RuleRecord& rule, const std::string& filterId) {
     Tag(out, rule.id);
     const RuleLayout* layout = nullptr;
     if (rule.id == "rftn") {
@@ -155,15 +155,15 @@ void WriteRule(ByteWriter& out, const RuleSpec& rule, const std::string& filterI
     }
 }
 
-void WriteTypedValueList(ByteWriter& out, const std::vector<TypedValueSpec>& values) {
+void WriteTypedValueList(ByteWriter& out, const std::vector<TypedValueRecord>& values) {
     out.U16(static_cast<uint16_t>(values.size()));
-    for (const TypedValueSpec& value : values) {
+    for (const TypedValueRecord& value : values) {
         out.Filler(4);
         WriteTypedValue(out, value);
     }
 }
 
-void WriteTypedValue(ByteWriter& out, const TypedValueSpec& value) {
+void WriteTypedValue(ByteWriter& out, const TypedValueRecord& value) {
     out.U8(value.type);
     for (const ValueLayout& layout : ValueLayouts) {
         if (std::find(layout.types.begin(), layout.types.end(), value.type) == layout.types.end()) continue;

@@ -63,7 +63,7 @@ struct PersonRecord {
 
     PlayerPartRecord playerPart;          // types 2 and 3
     StaffPartRecord staffPart;            // types 1, 3 and 9
-    HumanManagerPrefixSpec humanManager;  // type 9
+    HumanManagerPrefixRecord humanManager;  // type 9
 
     // Type 5: two wide strings.
     QString retiredName = QStringLiteral("Retired");

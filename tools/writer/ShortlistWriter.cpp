@@ -4,15 +4,15 @@
 
 namespace fmwriter {
 
-QByteArray ShortlistBytes(const ShortlistSpec& spec) {
+QByteArray ShortlistBytes(const ShortlistRecord& layout) {
     ByteWriter out;
-    out.Bytes(spec.magic);
-    out.U8(spec.markerByte);
-    out.S32(spec.gameId);
-    out.WStr(spec.name);
-    out.S32(spec.storedCount.value_or(static_cast<int32_t>(spec.uniqueIds.size())));
-    for (int32_t id : spec.uniqueIds) out.S32(id);
-    if (spec.closingByte) out.U8(0);
+    out.Bytes(layout.magic);
+    out.U8(layout.markerByte);
+    out.S32(layout.gameId);
+    out.WStr(layout.name);
+    out.S32(layout.storedCount.value_or(static_cast<int32_t>(layout.uniqueIds.size())));
+    for (int32_t id : layout.uniqueIds) out.S32(id);
+    if (layout.closingByte) out.U8(0);
     return out.Data();
 }
 

@@ -9,7 +9,7 @@
 namespace fmwriter {
 
 // A shortlist file (*.slf). The defaults give a well-formed file; the other fields make damaged ones.
-struct ShortlistSpec {
+struct ShortlistRecord {
     int32_t gameId = 0;
     QString name{};  // the file's own name without folder and extension
     std::vector<int32_t> uniqueIds{};
@@ -19,6 +19,6 @@ struct ShortlistSpec {
     bool closingByte = true;               // the 00 that ends the file
 };
 
-QByteArray ShortlistBytes(const ShortlistSpec& spec);
+QByteArray ShortlistBytes(const ShortlistRecord& layout);
 
 }  // namespace fmwriter

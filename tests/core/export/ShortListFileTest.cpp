@@ -12,7 +12,7 @@
 #include "savefile/LoadErrors.h"
 
 using fmwriter::ShortlistBytes;
-using fmwriter::ShortlistSpec;
+using fmwriter::ShortlistRecord;
 using varrow::EAccessDeniedError;
 using varrow::EFileCorruptError;
 using varrow::TFMShortListFile;
@@ -109,7 +109,7 @@ TEST(ShortListFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
 TEST(ShortListFile, LoadReadsIdsAndIgnoresWhatItDoesNotNeed) {
     struct Case {
         const char* name;
-        ShortlistSpec spec;
+        ShortlistRecord layout;
         std::vector<int32_t> ids;
     };
     const Case cases[] = {
@@ -121,7 +121,7 @@ TEST(ShortListFile, LoadReadsIdsAndIgnoresWhatItDoesNotNeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(ShortlistBytes(c.spec)));
+        varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(ShortlistBytes(c.layout)));
         TFMShortListFile list;
         list.Add(1000);
         list.LoadFromStream(stream);

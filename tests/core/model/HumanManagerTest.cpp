@@ -55,29 +55,29 @@ Walk RuleIn(const char* filterId) {
     return [filterId](TFMHumanManagerPrefix& p) { p.SkipRule(Tag(filterId)); };
 }
 
-FilterSpec RuleFilter(const std::string& id, std::vector<RuleSpec> rules) {
-    FilterSpec filter{.id = id, .kind = "tlif"};
+FilterRecord RuleFilter(const std::string& id, std::vector<RuleRecord> rules) {
+    FilterRecord filter{.id = id, .kind = "tlif"};
     filter.rules = std::move(rules);
     return filter;
 }
 
-FilterSpec NestingFilter(const std::string& id, std::vector<FilterSpec> filters) {
-    FilterSpec filter{.id = id, .kind = "tslf"};
+FilterRecord NestingFilter(const std::string& id, std::vector<FilterRecord> filters) {
+    FilterRecord filter{.id = id, .kind = "tslf"};
     filter.filters = std::move(filters);
     return filter;
 }
 
 // A filter list whose innermost list sits at the given depth (the outer list is depth 1).
-std::vector<FilterSpec> FiltersNestedTo(int depth) {
-    std::vector<FilterSpec> list;
+std::vector<FilterRecord> FiltersNestedTo(int depth) {
+    std::vector<FilterRecord> list;
     for (int level = depth; level > 1; --level) list = {NestingFilter("lflp", std::move(list))};
     return list;
 }
 
-std::vector<TypedValueSpec> ValuesNestedTo(int depth) {
-    std::vector<TypedValueSpec> list;
+std::vector<TypedValueRecord> ValuesNestedTo(int depth) {
+    std::vector<TypedValueRecord> list;
     for (int level = depth; level > 1; --level) {
-        TypedValueSpec value{.type = 10};
+        TypedValueRecord value{.type = 10};
         value.values = std::move(list);
         list = {value};
     }
@@ -126,7 +126,7 @@ TEST(HumanManagerPrefix, SizeFollowsVersionNameAndArrays) {
 }
 
 TEST(HumanManagerPrefix, WalksEveryFilterRuleAndValueKind) {
-    std::vector<RuleSpec> everyRule;
+    std::vector<RuleRecord> everyRule;
     for (const char* id : {"rfqs", "rfsp", "rfcn", "rfpv", "rfip", "roip", "nfvp", "rfsn", "rlcn", "rfbj"})
         everyRule.push_back({.id = id});
     for (const char* id : {"sopp", "lrtp", "bojp", "rtfp", "manp", "tanp", "rfcp", "perp", "sabp", "rffp",
@@ -138,7 +138,7 @@ TEST(HumanManagerPrefix, WalksEveryFilterRuleAndValueKind) {
     everyRule.push_back({.id = "rfnc", .entryCount = -1});
     everyRule.push_back({.id = "rfvd", .entryCount = 0});
 
-    std::vector<TypedValueSpec> everyValue;
+    std::vector<TypedValueRecord> everyValue;
     for (uint8_t type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 13, 15}) everyValue.push_back({.type = type});
     everyValue.push_back({.type = 6, .text = "Brazil"});
     everyValue.push_back({.type = 14});
@@ -146,17 +146,17 @@ TEST(HumanManagerPrefix, WalksEveryFilterRuleAndValueKind) {
         {.type = 10, .values = {{.type = 5}, {.type = 10, .values = {{.type = 6, .text = "x"}}}}});
     everyRule.push_back({.id = "pmep", .values = everyValue});
 
-    std::vector<FilterSpec> ruleFilters;
+    std::vector<FilterRecord> ruleFilters;
     for (const char* id : {"daqs", "swen", "fboj", "ntan", "frlp", "flpn", "lblc"})
         ruleFilters.push_back(RuleFilter(id, everyRule));
-    FilterSpec eton = RuleFilter("eton", {{.id = "rftn"}, {.id = "rfqs"}});
-    FilterSpec marked = RuleFilter("daqs", {{.id = "rfsp"}, {.id = "rftn", .entryCount = 1}});
+    FilterRecord eton = RuleFilter("eton", {{.id = "rftn"}, {.id = "rfqs"}});
+    FilterRecord marked = RuleFilter("daqs", {{.id = "rfsp"}, {.id = "rftn", .entryCount = 1}});
     marked.markedRuleCount = true;
     marked.ruleListName = "My search";
     ruleFilters.push_back(eton);
     ruleFilters.push_back(marked);
 
-    std::vector<FilterSpec> nested = ruleFilters;
+    std::vector<FilterRecord> nested = ruleFilters;
     for (const char* id : {"lflp", "lfpn", "tslj", "tslm", "lton", "tslt", "tslc", "slft", "tsln"})
         nested = {NestingFilter(id, nested), RuleFilter("ntan", {{.id = "rlcn"}})};
 
@@ -198,7 +198,7 @@ TEST(HumanManagerPrefix, ElementSizes) {
          [](TFMHumanManagerPrefix& p) { p.SkipTypedValue(); }, 1 + 2 + (4 + 1 + 1) * 2},
         {"rule list count -1 reads one more byte and a second count",
          [](ByteWriter& out) {
-             FilterSpec filter = RuleFilter("daqs", {{.id = "rfip"}});
+             FilterRecord filter = RuleFilter("daqs", {{.id = "rfip"}});
              filter.markedRuleCount = true;
              WriteRuleList(out, filter);
          },
@@ -278,7 +278,7 @@ TEST(HumanManagerPrefix, NestingUpTo64ListsIsAccepted) {
 
     // Depth is counted per path, not in total: many siblings at depth 64 are fine.
     ByteWriter wide;
-    std::vector<FilterSpec> deep = FiltersNestedTo(64);
+    std::vector<FilterRecord> deep = FiltersNestedTo(64);
     WriteFilterList(wide, {deep[0], deep[0], deep[0]});
     EXPECT_EQ(WalkEnd(wide.Data(), FilterList), wide.Size());
 }

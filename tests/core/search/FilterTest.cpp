@@ -140,7 +140,7 @@ TEST(FilterTest, TheResultKeepsPlayerListOrderAcrossPasses) {
     const int16_t abilities[] = {120, 90, 130, 140, 80, 150, 160};
     const uint8_t caps[] = {1, 1, 0, 1, 1, 1, 0};
     for (size_t i = 0; i < std::size(names); ++i) {
-        TPlayerSpec& player = world.AddPlayer(names[i]);
+        TPlayerRecord& player = world.AddPlayer(names[i]);
         player.person.playerPart.CurrentAbility = abilities[i];
         player.person.caps = caps[i];
         if (i == 3) world.AddNonPlayer(1, "Staff");
@@ -161,11 +161,11 @@ TEST(FilterTest, RangeFamiliesAndTheirOffValues) {
     const int32_t bigTeam = world.AddTeam(club, TSearchWorld::ByClub, -1, 40000);
     const int32_t smallTeam = world.AddTeam(club, TSearchWorld::ByClub, -1, 100);
 
-    TPlayerSpec& young = world.AddPlayer("Young");  // age 0, free agent, value 0
+    TPlayerRecord& young = world.AddPlayer("Young");  // age 0, free agent, value 0
     young.person.dateOfBirth = {214, 2005};
     young.person.playerPart.Value = 0;
 
-    TPlayerSpec& old = world.AddPlayer("Old");  // age 35
+    TPlayerRecord& old = world.AddPlayer("Old");  // age 35
     old.person.dateOfBirth = {120, 1970};
     old.person.team = bigTeam;
     old.person.caps = 200;
@@ -176,7 +176,7 @@ TEST(FilterTest, RangeFamiliesAndTheirOffValues) {
     old.person.playerPart.SaleValue = 1;
     old.playing.Attribute(static_cast<int>(TFMAttribute::Pace)) = 20;
 
-    TPlayerSpec& mid = world.AddPlayer("Mid");  // age 25
+    TPlayerRecord& mid = world.AddPlayer("Mid");  // age 25
     mid.person.team = smallTeam;
     mid.person.playerPart.CurrentAbility = 250;
     mid.person.playerPart.HomeReputation = 12000;
@@ -347,7 +347,7 @@ TEST(FilterTest, NationIsMatchedByRecordNotByName) {
     world.AddNation("Other");
     world.AddPlayer("First");
     world.AddPlayer("Second").person.nation = second;
-    TPlayerSpec& dual = world.AddPlayer("Dual");
+    TPlayerRecord& dual = world.AddPlayer("Dual");
     dual.person.nation = 2;
     dual.person.otherNationsFlag = 1;
     dual.person.otherNations = {{2, 9, second}};
@@ -367,7 +367,7 @@ TEST(FilterTest, EUNationalByNationalityOrOtherNationality) {
     world.AddPlayer("Outsider");
     world.AddPlayer("Member").person.nation = eu;
     world.AddPlayer("Candidate").person.nation = candidate;
-    TPlayerSpec& dual = world.AddPlayer("Dual");
+    TPlayerRecord& dual = world.AddPlayer("Dual");
     dual.person.otherNationsFlag = 1;
     dual.person.otherNations = {{2, 9, candidate}, {2, 9, eu}};
     EXPECT_EQ(Search(world, [](TSearchCriteria& c) { c.cbEUNational = true; }),
@@ -385,13 +385,13 @@ TEST(FilterTest, BasedAndDivision) {
     const int32_t reserves = world.AddTeam(club, TSearchWorld::ByClub, second);
     const int32_t nationalTeam = world.AddTeam(home, TSearchWorld::ByNation, first);
 
-    TPlayerSpec& foreigner = world.AddPlayer("Foreigner");
+    TPlayerRecord& foreigner = world.AddPlayer("Foreigner");
     foreigner.person.nation = abroad;
     foreigner.person.team = firstTeam;
     world.AddPlayer("Reserve").person.team = reserves;
     world.AddPlayer("International").person.team = nationalTeam;
     world.AddPlayer("FreeHome");
-    TPlayerSpec& freeAbroad = world.AddPlayer("FreeAbroad");
+    TPlayerRecord& freeAbroad = world.AddPlayer("FreeAbroad");
     freeAbroad.person.nation = abroad;
     freeAbroad.person.otherNationsFlag = 1;
     freeAbroad.person.otherNations = {{2, 9, home}};
@@ -462,8 +462,8 @@ TEST(FilterTest, ContractItems) {
     TSearchWorld world;
     const int32_t nation = world.AddNation("Nation");
     const int32_t team = world.AddTeam(world.AddClub("Club", nation));
-    auto contracted = [&](const char* name, fmwriter::ContractRecord contract) -> TPlayerSpec& {
-        TPlayerSpec& player = world.AddPlayer(name);
+    auto contracted = [&](const char* name, fmwriter::ContractRecord contract) -> TPlayerRecord& {
+        TPlayerRecord& player = world.AddPlayer(name);
         player.person.team = team;
         player.person.contracts = {contract};
         return player;

@@ -26,7 +26,7 @@
 namespace varrow::test {
 
 // A player as the writer writes him: the person record and his own person and playing data.
-struct TPlayerSpec {
+struct TPlayerRecord {
     fmwriter::PersonRecord person;
     fmwriter::PersonDataRecord personal;
     fmwriter::PlayingDataRecord playing;
@@ -81,20 +81,20 @@ public:
 
     // A player born on day 120 of 1980, of the first nation when there is one, without team or
     // contract. An empty first name leaves him without one.
-    TPlayerSpec& AddPlayer(const QString& secondName, const QString& firstName = QStringLiteral("John")) {
-        TPlayerSpec& player = players.emplace_back();
+    TPlayerRecord& AddPlayer(const QString& secondName, const QString& firstName = QStringLiteral("John")) {
+        TPlayerRecord& player = players.emplace_back();
         player.person.firstName = firstName.isEmpty() ? -1 : Name(firstNames, firstName);
         player.person.secondName = Name(secondNames, secondName);
         player.person.nation = nations.empty() ? -1 : 0;
         return player;
     }
-    void SetCommonName(TPlayerSpec& player, const QString& name) {
+    void SetCommonName(TPlayerRecord& player, const QString& name) {
         player.person.commonName = Name(commonNames, name);
     }
 
     // A person without a player part (staff or youth), who never takes part in a search.
     void AddNonPlayer(uint8_t recordType, const QString& secondName) {
-        TPlayerSpec& other = AddPlayer(secondName);
+        TPlayerRecord& other = AddPlayer(secondName);
         other.person.recordType = recordType;
     }
 
@@ -112,7 +112,7 @@ public:
         std::vector<fmwriter::PersonRecord> people;
         std::vector<fmwriter::PersonDataRecord> personal;
         std::vector<fmwriter::PlayingDataRecord> playing;
-        for (TPlayerSpec& player : players) {
+        for (TPlayerRecord& player : players) {
             player.person.rowId = static_cast<int32_t>(people.size());
             player.person.uniqueId = 7000 + player.person.rowId;
             player.person.personData = static_cast<int32_t>(personal.size());
@@ -152,7 +152,7 @@ public:
     std::vector<fmwriter::ClubRecord> clubs;
     std::vector<fmwriter::TeamRecord> teams;
     std::vector<fmwriter::NameRecord> firstNames, secondNames, commonNames;
-    std::deque<TPlayerSpec> players;
+    std::deque<TPlayerRecord> players;
     std::unique_ptr<TFMSaveGameDatabase> database;
 
 private:

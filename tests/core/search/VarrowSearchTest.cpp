@@ -228,11 +228,11 @@ TEST_F(VarrowSearchTest, ShortlistRoundTripKeepsTheListingOrder) {
 }
 
 TEST_F(VarrowSearchTest, ShortlistDropsIdsOfNoPlayerAndRepeatsRepeatedOnes) {
-    fmwriter::ShortlistSpec spec;
-    spec.gameId = 999;  // made from another game: resolved as it is
-    spec.uniqueIds = {UniqueIDOf(Al), UniqueIDOf(Staff), 4711, UniqueIDOf(Youth),
+    fmwriter::ShortlistRecord layout;
+    layout.gameId = 999;  // made from another game: resolved as it is
+    layout.uniqueIds = {UniqueIDOf(Al), UniqueIDOf(Staff), 4711, UniqueIDOf(Youth),
                       UniqueIDOf(Al), UniqueIDOf(John),  2000 /* a playing-data record's id */};
-    WriteFile(QStringLiteral("mixed.slf"), fmwriter::ShortlistBytes(spec));
+    WriteFile(QStringLiteral("mixed.slf"), fmwriter::ShortlistBytes(layout));
     QStringList status;
     search.SetOnStatus([&](const QString& text) { status << text; });
     search.LoadShortlist(FilePath(QStringLiteral("mixed.slf")));
@@ -242,11 +242,11 @@ TEST_F(VarrowSearchTest, ShortlistDropsIdsOfNoPlayerAndRepeatsRepeatedOnes) {
 
 TEST_F(VarrowSearchTest, AFailedShortlistLoadKeepsTheList) {
     search.FillFromTeam(db.Teams->Get(0));
-    fmwriter::ShortlistSpec bad;
+    fmwriter::ShortlistRecord bad;
     bad.magic[0] = 3;
     bad.uniqueIds = {UniqueIDOf(Al)};
     WriteFile(QStringLiteral("bad.slf"), fmwriter::ShortlistBytes(bad));
-    fmwriter::ShortlistSpec shortOne;
+    fmwriter::ShortlistRecord shortOne;
     shortOne.uniqueIds = {UniqueIDOf(Al)};
     shortOne.storedCount = 5;
     WriteFile(QStringLiteral("short.slf"), fmwriter::ShortlistBytes(shortOne));
