@@ -36,6 +36,7 @@ expect_error 1 "Couldn't create an exporter for a file with the extension: .xls"
 expect_error 1 "Cannot create file" "$g" --output "$tmp/none/list.csv"
 
 # --help and --version succeed without a game.
-"$cli" --help | grep -q "^Usage: varrow-cli GAME.fm" || fail "--help"
+"$cli" --help >"$tmp/help"
+grep -q "^Usage: varrow-cli GAME.fm" "$tmp/help" || fail "--help"
 [ "$("$cli" --version)" = "varrow-cli 3.22" ] || fail "--version"
 echo ok

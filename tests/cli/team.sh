@@ -6,7 +6,8 @@ make_game "$tmp/game.fm" 400
 paste -d'|' <(csv_column 1 "$tmp/all.csv") <(csv_column 2 "$tmp/all.csv") | tail -n +2 >"$tmp/pairs"
 
 # A player of a club's second squad names the club and the squad.
-pair="$(grep -av '^|' "$tmp/pairs" | awk -F'|' '$2 != $1' | head -n 1)"
+# (awk reads to the end: a reader that stops early would fail the pipeline.)
+pair="$(awk -F'|' '!found && $1 != "" && $2 != $1 { print; found = 1 }' "$tmp/pairs")"
 club="${pair%%|*}"
 squad="${pair#*|}"
 [ -n "$club" ] && [ -n "$squad" ] || fail "no player in a second squad"
