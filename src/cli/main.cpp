@@ -153,12 +153,17 @@ void WriteList(const TVarrowSearch& search, const TCliOptions& options) {
 }
 
 int Run(const TCliOptions& options) {
+    // The status line goes before anything is written to standard output.
     auto status = options.Quiet ? nullptr : std::make_unique<TStatusLine>();
+    const TStatusEvent onStatus = [&](const QString& text) {
+        if (status) status->Status(text);
+    };
+    const TProgressEvent onProgress = [&](int32_t percent) {
+        if (status) status->Progress(percent);
+    };
     TFMSaveGameDatabase database;
-    if (status) {
-        database.SetOnStatus([&](const QString& text) { status->Status(text); });
-        database.SetOnProgress([&](int32_t percent) { status->Progress(percent); });
-    }
+    database.SetOnStatus(onStatus);
+    database.SetOnProgress(onProgress);
     database.FileName = options.GameFile;
     database.LoadLangDB = !options.LangDBFile.isEmpty();
     database.LangDBFileName = options.LangDBFile;
@@ -173,10 +178,8 @@ int Run(const TCliOptions& options) {
 
     TVarrowSearch search;
     search.BindDatabase(&database);
-    if (status) {
-        search.SetOnStatus([&](const QString& text) { status->Status(text); });
-        search.SetOnProgress([&](int32_t percent) { status->Progress(percent); });
-    }
+    search.SetOnStatus(onStatus);
+    search.SetOnProgress(onProgress);
     FillList(search, options);
     if (options.Sort) search.SortBy(options.Sort->Column, options.Sort->Direction);
     status.reset();

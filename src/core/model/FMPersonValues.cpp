@@ -14,13 +14,6 @@ namespace {
 
 QString NameOf(const TFMName* name) { return name ? name->Name : QString(); }
 
-// The two texts, joined by the separator when both are there.
-QString JoinPresent(const QString& first, const QString& separator, const QString& second) {
-    if (first.isEmpty()) return second;
-    if (second.isEmpty()) return first;
-    return first + separator + second;
-}
-
 constexpr uint8_t EUMember = 2;
 
 }  // namespace
