@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "WorldGenerator.h"
 #include "database/FMSaveGameDatabase.h"
 #include "model/FMClub.h"
@@ -34,35 +35,9 @@
 
 namespace {
 
-int64_t PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// User and system time of this process so far: on a shared machine the wall clock also counts the
-// time other processes held the processor.
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-bool GenerateInChild(const mkgame::WorldOptions& options, const QString& path) {
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        const mkgame::GeneratedWorld world = mkgame::GenerateWorld(options);
-        QFile file(path);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && file.write(world.SaveGame) == world.SaveGame.size();
-        _exit(written ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::CpuSeconds;
+using bench::GenerateInChild;
+using bench::PeakKilobytes;
 
 int64_t RecordCount(const varrow::TFMSaveGameDatabase& db) {
     const varrow::TFMDatabaseContainer* tables[] = {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "WorldGenerator.h"
 #include "database/FMSaveGameDatabase.h"
 #include "export/ExporterFactory.h"
@@ -35,33 +36,9 @@ using namespace varrow;
 
 namespace {
 
-int64_t PeakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-bool GenerateInChild(const mkgame::WorldOptions& options, const QString& path) {
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        const mkgame::GeneratedWorld world = mkgame::GenerateWorld(options);
-        QFile file(path);
-        const bool written =
-            file.open(QIODevice::WriteOnly) && file.write(world.SaveGame) == world.SaveGame.size();
-        _exit(written ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::CpuSeconds;
+using bench::GenerateInChild;
+using bench::PeakKilobytes;
 
 // Takes the bytes an export writes and counts them.
 class TCountingSink : public QIODevice {
