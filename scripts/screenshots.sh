@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots again: builds Varrow, writes the demo game and runs every screenshot
+# program on the offscreen platform. Usage: scripts/screenshots.sh [OUTPUT_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/docs/screenshots}"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+game="$root/build/demo.fm"
+"$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null 2>&1 ||
+  "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+mkdir -p "$out"
+for program in "$root"/build/tools/screenshots/varrow-shots-*; do
+  QT_QPA_PLATFORM=offscreen "$program" "$out" "$game"
+done
+ls "$out"
