@@ -19,33 +19,33 @@
 #include <cstring>
 #include <vector>
 
-#include "BenchSupport.h"
-#include "WorldGenerator.h"
-#include "database/FMSaveGameDatabase.h"
-#include "model/FMClub.h"
-#include "model/FMCompetition.h"
-#include "model/FMName.h"
-#include "model/FMNation.h"
-#include "model/FMNonPlayingData.h"
-#include "model/FMPersonContainer.h"
-#include "model/FMPersonData.h"
-#include "model/FMPlayingData.h"
-#include "model/FMTeam.h"
-#include "savefile/LoadErrors.h"
+#include "benchsupport.h"
+#include "mkgame/worldgenerator.h"
+#include "core/game/savegamedatabase.h"
+#include "core/model/club.h"
+#include "core/model/competition.h"
+#include "core/model/personname.h"
+#include "core/model/nation.h"
+#include "core/model/nonplayingdata.h"
+#include "core/model/personcontainer.h"
+#include "core/model/persondata.h"
+#include "core/model/playingdata.h"
+#include "core/model/team.h"
+#include "core/base/errors.h"
 
 namespace {
 
-using bench::CpuSeconds;
-using bench::GenerateInChild;
-using bench::PeakKilobytes;
+using bench::cpuSeconds;
+using bench::generateInChild;
+using bench::peakKilobytes;
 
-int64_t RecordCount(const varrow::TFMSaveGameDatabase& db) {
-    const varrow::TFMDatabaseContainer* tables[] = {
-        db.Clubs.get(),       db.Competitions.get(), db.Nations.get(),       db.FirstNames.get(),
-        db.SecondNames.get(), db.CommonNames.get(),  db.Teams.get(),         db.People.get(),
-        db.PersonData.get(),  db.PlayingData.get(),  db.NonPlayingData.get()};
+int64_t recordCount(const varrow::SaveGameDatabase& db) {
+    const varrow::DatabaseTable* tables[] = {
+        db.clubs.get(),       db.competitions.get(), db.nations.get(),       db.firstNames.get(),
+        db.secondNames.get(), db.commonNames.get(),  db.teams.get(),         db.people.get(),
+        db.personData.get(),  db.playingData.get(),  db.nonPlayingData.get()};
     int64_t records = 0;
-    for (const varrow::TFMDatabaseContainer* table : tables) records += table->Count();
+    for (const varrow::DatabaseTable* table : tables) records += table->count();
     return records;
 }
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("bench.fm"));
         const auto start = std::chrono::steady_clock::now();
-        if (!GenerateInChild(options, path)) {
+        if (!generateInChild(options, path)) {
             std::fprintf(stderr, "could not generate the world\n");
             return 1;
         }
@@ -82,31 +82,31 @@ int main(int argc, char** argv) {
                     generated.count());
     }
     const double megabytes = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
-    const int64_t baseKilobytes = PeakKilobytes();
+    const int64_t baseKilobytes = peakKilobytes();
 
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;
     int64_t records = 0;
     for (int run = 0; run < runs; ++run) {
-        varrow::TFMSaveGameDatabase db;
-        db.FileName = path;
+        varrow::SaveGameDatabase db;
+        db.fileName = path;
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = CpuSeconds();
+        const double cpuStart = cpuSeconds();
         try {
-            db.Load();
-        } catch (const varrow::EVarrowError& e) {
+            db.load();
+        } catch (const varrow::VarrowError& e) {
             std::fprintf(stderr, "load failed: %s\n", e.what());
             return 1;
         }
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpuSeconds.push_back(CpuSeconds() - cpuStart);
-        records = RecordCount(db);
+        cpuSeconds.push_back(cpuSeconds() - cpuStart);
+        records = recordCount(db);
     }
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpuSeconds.begin(), cpuSeconds.end());
     const double best = seconds.front();
     const double median = seconds[seconds.size() / 2];
-    const int64_t peakKilobytes = PeakKilobytes();
+    const int64_t peakKilobytes = peakKilobytes();
 
     std::printf("file size:      %.1f MB\n", megabytes);
     std::printf("records:        %lld\n", static_cast<long long>(records));

@@ -22,62 +22,62 @@
 #include <functional>
 #include <vector>
 
-#include "BenchSupport.h"
-#include "WorldGenerator.h"
-#include "database/FMSaveGameDatabase.h"
-#include "export/ExporterFactory.h"
-#include "model/FMPersonContainer.h"
-#include "savefile/LoadErrors.h"
-#include "search/ColumnLayout.h"
-#include "search/ResultListSource.h"
-#include "search/VarrowSearch.h"
+#include "benchsupport.h"
+#include "mkgame/worldgenerator.h"
+#include "core/game/savegamedatabase.h"
+#include "core/export/exporterfactory.h"
+#include "core/model/personcontainer.h"
+#include "core/base/errors.h"
+#include "core/search/columnlayout.h"
+#include "core/export/resultlistsource.h"
+#include "core/search/resultlist.h"
 
 using namespace varrow;
 
 namespace {
 
-using bench::CpuSeconds;
-using bench::GenerateInChild;
-using bench::PeakKilobytes;
+using bench::cpuSeconds;
+using bench::generateInChild;
+using bench::peakKilobytes;
 
 // Takes the bytes an export writes and counts them.
-class TCountingSink : public QIODevice {
+class CountingSink : public QIODevice {
 public:
-    TCountingSink() { open(QIODevice::WriteOnly); }
-    qint64 Written = 0;
+    CountingSink() { open(QIODevice::WriteOnly); }
+    qint64 written = 0;
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 length) override {
-        Written += length;
+        written += length;
         return length;
     }
 };
 
-struct TTiming {
+struct Timing {
     double bestWall;
     double medianWall;
     double bestCpu;
 };
 
 // Runs the step `runs` times, each after an untimed preparation.
-TTiming Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step) {
+Timing measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step) {
     std::vector<double> wall;
     std::vector<double> cpu;
     for (int run = 0; run < runs; ++run) {
         prepare();
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = CpuSeconds();
+        const double cpuStart = cpuSeconds();
         step();
         wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpu.push_back(CpuSeconds() - cpuStart);
+        cpu.push_back(cpuSeconds() - cpuStart);
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
     return {wall.front(), wall[wall.size() / 2], cpu.front()};
 }
 
-void Report(const char* what, const TTiming& t, double aim) {
+void report(const char* what, const Timing& t, double aim) {
     std::printf("%-34s %.3f s best, %.3f s median (processor %.3f s)%s\n", what, t.bestWall, t.medianWall,
                 t.bestCpu, t.bestWall <= aim ? "" : "   ABOVE AIM");
 }
@@ -104,80 +104,80 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (path.isEmpty()) {
         path = dir.filePath(QStringLiteral("bench.fm"));
-        if (!GenerateInChild(options, path)) {
+        if (!generateInChild(options, path)) {
             std::fprintf(stderr, "could not generate the world\n");
             return 1;
         }
     }
 
-    const int64_t baseKilobytes = PeakKilobytes();
-    TFMSaveGameDatabase db;
-    db.FileName = path;
+    const int64_t baseKilobytes = peakKilobytes();
+    SaveGameDatabase db;
+    db.fileName = path;
     try {
-        db.Load();
-    } catch (const EVarrowError& e) {
+        db.load();
+    } catch (const VarrowError& e) {
         std::fprintf(stderr, "load failed: %s\n", e.what());
         return 1;
     }
-    const int64_t loadedKilobytes = PeakKilobytes();
+    const int64_t loadedKilobytes = peakKilobytes();
 
-    TVarrowSearch search;
-    search.BindDatabase(&db);
-    const TTiming fill = Measure(
-        runs, [] {}, [&] { search.FillAllPlayers(); });
-    const int64_t filledKilobytes = PeakKilobytes();
-    std::printf("people:   %d\n", db.People->Count());
-    std::printf("players:  %d listed\n", search.Count());
-    Report("fill with every player (by Name)", fill, 1e9);
+    ResultList search;
+    search.bindDatabase(&db);
+    const Timing fill = measure(
+        runs, [] {}, [&] { search.fillAllPlayers(); });
+    const int64_t filledKilobytes = peakKilobytes();
+    std::printf("people:   %d\n", db.people->count());
+    std::printf("players:  %d listed\n", search.count());
+    report("fill with every player (by Name)", fill, 1e9);
 
-    struct TSortCase {
+    struct SortCase {
         const char* title;
         const char* label;
     };
-    const TSortCase sorts[] = {
+    const SortCase sorts[] = {
         {"Name", "sort Name"},
         {"Ability", "sort Ability"},
         {"Contract End", "sort Contract End"},
         {"Scout Rating", "sort Scout Rating"},
     };
-    for (const TSortCase& sort : sorts) {
-        const int32_t column = FindResultColumn(QString::fromLatin1(sort.title));
-        for (const TSortDirection direction : {TSortDirection::Ascending, TSortDirection::Descending}) {
+    for (const SortCase& sort : sorts) {
+        const int32_t column = findResultColumn(QString::fromLatin1(sort.title));
+        for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
             // Each run starts from the list as the fill shows it, by Name ascending.
-            const TTiming t = Measure(
-                runs, [&] { search.SortBy(NameColumn, TSortDirection::Ascending); },
-                [&] { search.SortBy(column, direction); });
+            const Timing t = measure(
+                runs, [&] { search.sortBy(NameColumn, SortDirection::Ascending); },
+                [&] { search.sortBy(column, direction); });
             const QByteArray label = QByteArray(sort.label) +
-                                     (direction == TSortDirection::Ascending ? " ascending" : " descending");
-            Report(label.constData(), t, 0.3);
+                                     (direction == SortDirection::Ascending ? " ascending" : " descending");
+            report(label.constData(), t, 0.3);
         }
     }
-    const int64_t sortedKilobytes = PeakKilobytes();
+    const int64_t sortedKilobytes = peakKilobytes();
 
-    search.SortBy(NameColumn, TSortDirection::Ascending);
-    struct TExportCase {
+    search.sortBy(NameColumn, SortDirection::Ascending);
+    struct ExportCase {
         const char* label;
-        TColumnLayout layout;
+        ColumnLayout layout;
         double aim;
     };
-    const TExportCase exports[] = {
-        {"CSV export, 10 default columns", TColumnLayout(), 0.5},
-        {"CSV export, all 107 columns", TColumnLayout::AllColumns(), 3.0},
+    const ExportCase exports[] = {
+        {"CSV export, 10 default columns", ColumnLayout(), 0.5},
+        {"CSV export, all 107 columns", ColumnLayout::allColumns(), 3.0},
     };
-    for (const TExportCase& e : exports) {
-        const TResultListSource source(search, e.layout);
+    for (const ExportCase& e : exports) {
+        const ResultListSource source(search, e.layout);
         qint64 bytes = 0;
-        const TTiming t = Measure(
+        const Timing t = measure(
             std::min(runs, 3), [] {},
             [&] {
-                TCountingSink sink;
-                CreateExporter(QStringLiteral(".csv"), &source)->Export(sink);
-                bytes = sink.Written;
+                CountingSink sink;
+                createExporter(QStringLiteral(".csv"), &source)->exportTo(sink);
+                bytes = sink.written;
             });
-        Report(e.label, t, e.aim);
+        report(e.label, t, e.aim);
         std::printf("%-34s %.1f MB written\n", "", static_cast<double>(bytes) / (1024.0 * 1024.0));
     }
-    const int64_t exportedKilobytes = PeakKilobytes();
+    const int64_t exportedKilobytes = peakKilobytes();
 
     std::printf(
         "peak memory: %.1f MB before loading, %.1f MB loaded, %.1f MB listed, %.1f MB after the sorts, "

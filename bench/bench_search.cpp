@@ -10,24 +10,24 @@
 #include <memory>
 #include <vector>
 
-#include "WorldGenerator.h"
-#include "database/FMSaveGameDatabase.h"
-#include "model/FMCompetition.h"
-#include "model/FMNation.h"
-#include "model/FMPerson.h"
-#include "model/FMPersonContainer.h"
-#include "search/FMFilter.h"
+#include "mkgame/worldgenerator.h"
+#include "core/game/savegamedatabase.h"
+#include "core/model/competition.h"
+#include "core/model/nation.h"
+#include "core/model/person.h"
+#include "core/model/personcontainer.h"
+#include "core/search/playerfilter.h"
 
 using namespace varrow;
 
 namespace {
 
-constexpr int32_t People = 250000;
+constexpr int32_t people = 250000;
 
-struct TLoadedWorld {
+struct LoadedWorld {
     QTemporaryDir dir;
-    TFMSaveGameDatabase database;
-    TFMFilter filter;
+    SaveGameDatabase database;
+    PlayerFilter filter;
     // The nation most players hold and the division most players play in: the choices a scout makes
     // most often, and the ones that leave the most players to later criteria.
     int32_t nationItem = -1;
@@ -35,116 +35,116 @@ struct TLoadedWorld {
 };
 
 template <class Combo, class Key>
-int32_t MostCommonItem(const Combo& combo, const std::map<Key*, int>& counts) {
+int32_t mostCommonItem(const Combo& combo, const std::map<Key*, int>& counts) {
     int32_t best = -1;
     int bestCount = -1;
-    for (int32_t i = 0; i < combo.Count(); ++i) {
-        const auto found = counts.find(combo.Items()[static_cast<size_t>(i)].Record);
+    for (int32_t i = 0; i < combo.count(); ++i) {
+        const auto found = counts.find(combo.items()[static_cast<size_t>(i)].record);
         const int count = found == counts.end() ? 0 : found->second;
         if (count > bestCount) best = i, bestCount = count;
     }
     return best;
 }
 
-TLoadedWorld& World() {
-    static TLoadedWorld* world = [] {
-        auto* loaded = new TLoadedWorld;
+LoadedWorld& World() {
+    static LoadedWorld* world = [] {
+        auto* loaded = new LoadedWorld;
         mkgame::WorldOptions options;
-        options.people = People;
+        options.people = people;
         const QString path = loaded->dir.filePath("search.fm");
         {
-            const mkgame::GeneratedWorld generated = mkgame::GenerateWorld(options);
+            const mkgame::GeneratedWorld generated = mkgame::generateWorld(options);
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) ||
-                file.write(generated.SaveGame) != generated.SaveGame.size()) {
+                file.write(generated.saveGame) != generated.saveGame.size()) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 std::exit(1);
             }
         }
-        loaded->database.FileName = path;
-        loaded->database.Load();
-        loaded->filter.BindDatabase(&loaded->database);
+        loaded->database.fileName = path;
+        loaded->database.load();
+        loaded->filter.bindDatabase(&loaded->database);
 
-        std::map<TFMNation*, int> nations;
-        std::map<TFMCompetition*, int> divisions;
-        const TFMPersonList& players = loaded->database.People->PlayerList;
-        for (int32_t i = 0; i < players.Count(); ++i) {
-            const TFMPerson* person = players.Get(i);
-            ++nations[person->Nation];
-            ++divisions[person->GetDivision()];
+        std::map<Nation*, int> nations;
+        std::map<Competition*, int> divisions;
+        const PersonList& players = loaded->database.people->playerList;
+        for (int32_t i = 0; i < players.count(); ++i) {
+            const Person* person = players.get(i);
+            ++nations[person->nation];
+            ++divisions[person->division()];
         }
-        const TSearchCriteria& criteria = loaded->filter.Criteria();
-        loaded->nationItem = MostCommonItem(criteria.cmbNation, nations);
-        loaded->divisionItem = MostCommonItem(criteria.cmbDivision, divisions);
-        std::printf("People: %d\nPlayers: %d\n", loaded->database.People->Count(), players.Count());
+        const SearchCriteria& criteria = loaded->filter.criteria();
+        loaded->nationItem = mostCommonItem(criteria.cmbNation, nations);
+        loaded->divisionItem = mostCommonItem(criteria.cmbDivision, divisions);
+        std::printf("People: %d\nPlayers: %d\n", loaded->database.people->count(), players.count());
         return loaded;
     }();
     return *world;
 }
 
-void Run(benchmark::State& state, void (*set)(TSearchCriteria&, const TLoadedWorld&)) {
-    TLoadedWorld& world = World();
-    world.filter.Criteria().Reset();
-    set(world.filter.Criteria(), world);
-    std::vector<TFMPerson*> players;
+void run(benchmark::State& state, void (*set)(SearchCriteria&, const LoadedWorld&)) {
+    LoadedWorld& world = World();
+    world.filter.criteria().reset();
+    set(world.filter.criteria(), world);
+    std::vector<Person*> players;
     for (auto _ : state) {
-        world.filter.Execute(players);
+        world.filter.execute(players);
         benchmark::DoNotOptimize(players.data());
     }
-    state.counters["players"] = world.database.People->PlayerList.Count();
+    state.counters["players"] = world.database.people->playerList.count();
     state.counters["found"] = static_cast<double>(players.size());
 }
 
 void BM_NoCriterion(benchmark::State& state) {
-    Run(state, [](TSearchCriteria&, const TLoadedWorld&) {});
+    run(state, [](SearchCriteria&, const LoadedWorld&) {});
 }
 
 // Midfielders of 20 to 30 with an ability of 100 or more, of the most common nation, whose contracts
 // end within a year.
 void BM_FiveCriteria(benchmark::State& state) {
-    Run(state, [](TSearchCriteria& c, const TLoadedWorld& world) {
-        c.speMinAge.SetValue(20);
-        c.speMaxAge.SetValue(30);
+    run(state, [](SearchCriteria& c, const LoadedWorld& world) {
+        c.speMinAge.setValue(20);
+        c.speMaxAge.setValue(30);
         c.cbMidfielder = true;
-        c.speAbilityMin.SetValue(100);
-        c.cmbNation.SetItemIndex(world.nationItem);
-        c.cmbContract.SetItemIndex(static_cast<int32_t>(TContractItem::Expiring));
+        c.speAbilityMin.setValue(100);
+        c.cmbNation.setItemIndex(world.nationItem);
+        c.cmbContract.setItemIndex(static_cast<int32_t>(ContractItem::Expiring));
     });
 }
 
 // Every range set but wide open: each minimum typed as the lowest integer, each maximum as the highest.
-void OpenEveryRange(TSearchCriteria& c) {
-    auto open = [&](TSpinEdit& field, bool maximum) {
-        field.SetText(maximum ? "2147483647" : "-2147483648");
+void openEveryRange(SearchCriteria& c) {
+    auto open = [&](IntegerField& field, bool maximum) {
+        field.setText(maximum ? "2147483647" : "-2147483648");
     };
-    for (const TSpinControl& spin : SpinControls)
-        open(c.*spin.Field, QLatin1String(spin.Name).contains(QLatin1String("Max")));
-    for (const TAttributeCriterion& attribute : AttributeCriteria) {
-        open(c.*attribute.Min, false);
-        open(c.*attribute.Max, true);
+    for (const SpinControl& spin : SpinControls)
+        open(c.*spin.field, QLatin1String(spin.name).contains(QLatin1String("Max")));
+    for (const AttributeCriterion& attribute : AttributeCriteria) {
+        open(c.*attribute.min, false);
+        open(c.*attribute.max, true);
     }
 }
 
 // All 100 criteria set: the ranges wide open, a name text every player with a first name matches,
 // every box checked and an item chosen in every list (the most common nation and division).
 void BM_EveryCriterion(benchmark::State& state) {
-    Run(state, [](TSearchCriteria& c, const TLoadedWorld& world) {
+    run(state, [](SearchCriteria& c, const LoadedWorld& world) {
         c.edName = " ";
-        OpenEveryRange(c);
-        for (const TCheckControl& check : CheckControls) c.*check.Field = true;
-        for (const TComboControl& combo : ComboControls) (c.*combo.Field).SetItemIndex(0);
-        c.cmbContract.SetItemIndex(static_cast<int32_t>(TContractItem::Expiring));
-        c.cmbContractType.SetItemIndex(static_cast<int32_t>(TContractTypeItem::FullTime));
-        c.cmbNation.SetItemIndex(world.nationItem);
-        c.cmbBased.SetItemIndex(world.nationItem);
-        c.cmbDivision.SetItemIndex(world.divisionItem);
+        openEveryRange(c);
+        for (const CheckControl& check : CheckControls) c.*check.field = true;
+        for (const ComboControl& combo : ComboControls) (c.*combo.field).setItemIndex(0);
+        c.cmbContract.setItemIndex(static_cast<int32_t>(ContractItem::Expiring));
+        c.cmbContractType.setItemIndex(static_cast<int32_t>(ContractTypeItem::FullTime));
+        c.cmbNation.setItemIndex(world.nationItem);
+        c.cmbBased.setItemIndex(world.nationItem);
+        c.cmbDivision.setItemIndex(world.divisionItem);
     });
 }
 
 // The worst case for the pass-per-criterion walk: the 75 range criteria set as widely as they go, so
 // that each of them walks nearly the whole list (only players without a club contract fail the wage).
 void BM_EveryRangeKeepingEveryone(benchmark::State& state) {
-    Run(state, [](TSearchCriteria& c, const TLoadedWorld&) { OpenEveryRange(c); });
+    run(state, [](SearchCriteria& c, const LoadedWorld&) { openEveryRange(c); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "savefile/FMFileStream.h"
+#include "core/io/filestream.h"
 
 using namespace varrow;
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int64_t FileBytes = int64_t{96} << 20;
 
-const QString& TestFile() {
+const QString& testFile() {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString p = dir.filePath("stream.bin");
@@ -28,38 +28,38 @@ const QString& TestFile() {
 
 // A mix like a record layout: bytes, words, ints and skips, about 20 bytes a round.
 void BM_SmallReadMix(benchmark::State& state) {
-    const QString path = TestFile();
+    const QString path = testFile();
     int64_t bytes = 0;
     for (auto _ : state) {
-        TFMFileStream s(path);
+        FileStream s(path);
         uint32_t sink = 0;
-        while (s.BytesLeft() >= 32) {
-            sink += s.ReadU8();
-            sink += s.ReadU16();
-            sink += s.ReadU32();
-            s.Skip(3);
-            sink += static_cast<uint32_t>(s.ReadS32());
-            sink += static_cast<uint32_t>(s.ReadS8());
-            s.Skip(1);
-            sink += s.ReadU16();
-            sink += s.ReadU32();
+        while (s.bytesLeft() >= 32) {
+            sink += s.readU8();
+            sink += s.readU16();
+            sink += s.readU32();
+            s.skip(3);
+            sink += static_cast<uint32_t>(s.readS32());
+            sink += static_cast<uint32_t>(s.readS8());
+            s.skip(1);
+            sink += s.readU16();
+            sink += s.readU32();
         }
         benchmark::DoNotOptimize(sink);
-        bytes += s.Position();
+        bytes += s.position();
     }
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(BM_SmallReadMix)->Unit(benchmark::kMillisecond);
 
 void BM_FourByteReads(benchmark::State& state) {
-    const QString path = TestFile();
+    const QString path = testFile();
     int64_t bytes = 0;
     for (auto _ : state) {
-        TFMFileStream s(path);
+        FileStream s(path);
         uint32_t sink = 0;
-        while (s.BytesLeft() >= 4) sink += s.ReadU32();
+        while (s.bytesLeft() >= 4) sink += s.readU32();
         benchmark::DoNotOptimize(sink);
-        bytes += s.Position();
+        bytes += s.position();
     }
     state.SetBytesProcessed(bytes);
 }

@@ -8,31 +8,31 @@
 #include <memory>
 #include <vector>
 
-#include "TableWriter.h"
-#include "WorldRecords.h"
-#include "database/FMLangDB.h"
-#include "model/FMClub.h"
-#include "model/FMCompetition.h"
-#include "model/FMNation.h"
-#include "savefile/FMFileStream.h"
-#include "savefile/LoadErrors.h"
+#include "writer/tablewriter.h"
+#include "writer/worldrecords.h"
+#include "core/game/languagedatabase.h"
+#include "core/model/club.h"
+#include "core/model/competition.h"
+#include "core/model/nation.h"
+#include "core/io/filestream.h"
+#include "core/base/errors.h"
 
 namespace {
 
-constexpr int16_t Version = 244;
+constexpr int16_t version = 244;
 
 template <class Table, class Record, class WriteBody>
-void Fill(Table& table, std::vector<Record> records, WriteBody writeBody) {
+void fill(Table& table, std::vector<Record> records, WriteBody writeBody) {
     fmwriter::ByteWriter out;
-    fmwriter::WriteTable(out, records, Version, writeBody);
-    varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(out.Data()));
-    table.LoadFromStream(stream, Version);
+    fmwriter::writeTable(out, records, version, writeBody);
+    varrow::FileStream stream(std::make_unique<varrow::MemorySource>(out.data()));
+    table.loadFromStream(stream, version);
 }
 
 struct World {
-    varrow::TFMClubContainer clubs;
-    varrow::TFMCompetitionContainer competitions;
-    varrow::TFMNationContainer nations;
+    varrow::ClubContainer clubs;
+    varrow::CompetitionContainer competitions;
+    varrow::NationContainer nations;
 
     World() {
         std::vector<fmwriter::ClubRecord> clubRecords(3);
@@ -43,9 +43,9 @@ struct World {
             nationRecords[i].owner.uniqueId = i + 1;
             competitionRecords[i].uniqueId = i + 1;
         }
-        Fill(clubs, clubRecords, fmwriter::WriteClub);
-        Fill(nations, nationRecords, fmwriter::WriteNation);
-        Fill(competitions, competitionRecords, fmwriter::WriteCompetition);
+        fill(clubs, clubRecords, fmwriter::writeClub);
+        fill(nations, nationRecords, fmwriter::writeNation);
+        fill(competitions, competitionRecords, fmwriter::writeCompetition);
     }
 };
 
@@ -53,14 +53,14 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World world;
-    varrow::TFMLangDB langDB;
-    langDB.LanguageID = 1;
-    varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(
+    varrow::LanguageDatabase langDB;
+    langDB.languageID = 1;
+    varrow::FileStream stream(std::make_unique<varrow::MemorySource>(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     try {
-        langDB.LoadFromStream(stream, world.clubs, world.competitions, world.nations);
-    } catch (const varrow::EVarrowError& e) {
-        if (e.Message().isEmpty()) __builtin_trap();
+        langDB.loadFromStream(stream, world.clubs, world.competitions, world.nations);
+    } catch (const varrow::VarrowError& e) {
+        if (e.message().isEmpty()) __builtin_trap();
     }
     return 0;
 }

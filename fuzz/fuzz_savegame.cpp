@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "database/FMSaveGameDatabase.h"
-#include "savefile/FMFileStream.h"
-#include "savefile/LoadErrors.h"
+#include "core/game/savegamedatabase.h"
+#include "core/io/filestream.h"
+#include "core/base/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static varrow::TFMSaveGameDatabase database;
-    database.ClearAll();
-    varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(
+    static varrow::SaveGameDatabase database;
+    database.clearAll();
+    varrow::FileStream stream(std::make_unique<varrow::MemorySource>(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     try {
-        database.LoadFromStream(stream);
-    } catch (const varrow::EVarrowError& e) {
-        if (e.Message().isEmpty()) __builtin_trap();
+        database.loadFromStream(stream);
+    } catch (const varrow::VarrowError& e) {
+        if (e.message().isEmpty()) __builtin_trap();
     }
     return 0;
 }

@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "export/FMShortListFile.h"
-#include "savefile/FMFileStream.h"
-#include "savefile/LoadErrors.h"
+#include "core/io/shortlistfile.h"
+#include "core/io/filestream.h"
+#include "core/base/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    varrow::TFMShortListFile shortlist;
-    varrow::TFMFileStream stream(std::make_unique<varrow::TMemorySource>(
+    varrow::ShortlistFile shortlist;
+    varrow::FileStream stream(std::make_unique<varrow::MemorySource>(
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     try {
-        shortlist.LoadFromStream(stream);
-    } catch (const varrow::EVarrowError& e) {
-        if (e.Message().isEmpty()) __builtin_trap();
+        shortlist.loadFromStream(stream);
+    } catch (const varrow::VarrowError& e) {
+        if (e.message().isEmpty()) __builtin_trap();
     }
     return 0;
 }

@@ -6,20 +6,20 @@
 #include <QString>
 #include <cstdio>
 
-#include "LangDBWriter.h"
-#include "SaveGameWriter.h"
-#include "WorldGenerator.h"
+#include "writer/langdbwriter.h"
+#include "writer/savegamewriter.h"
+#include "mkgame/worldgenerator.h"
 
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 
 // A block that renames club, nation and competition 1 and names an id the fuzzer's world lacks.
-fmwriter::LangDBBlock SeedBlock(const QString& tag) {
+fmwriter::LangDBBlock seedBlock(const QString& tag) {
     fmwriter::LangDBBlock block;
     block.skippedRecords = 1;
     block.clubs = {{1, tag + " Alt", tag + " Club", "u", "e1", "e2"}, {77, "a", "b", "c", "d", "e"}};
@@ -28,16 +28,16 @@ fmwriter::LangDBBlock SeedBlock(const QString& tag) {
     return block;
 }
 
-int WriteLangDBSeeds(const QDir& dir) {
+int writeLangDBSeeds(const QDir& dir) {
     dir.mkpath(".");
     int written = 0;
     for (uint16_t version : {203, 244}) {
         fmwriter::LangDBFile file;
         file.version = version;
-        file.blocks = {SeedBlock("Default"), SeedBlock("Chosen")};
+        file.blocks = {seedBlock("Default"), seedBlock("Chosen")};
         file.languages = {{0, 0}, {1, 1}};
         QFile out(dir.filePath(QStringLiteral("lang_db_%1.dat").arg(version)));
-        written += out.open(QIODevice::WriteOnly) && out.write(fmwriter::LangDB(file)) > 0;
+        written += out.open(QIODevice::WriteOnly) && out.write(fmwriter::langDB(file)) > 0;
     }
     return written;
 }
@@ -54,17 +54,17 @@ int main(int argc, char** argv) {
     int written = 0;
     for (int16_t version : {203, 210, 224, 225, 244}) {
         fmwriter::ByteWriter db;
-        fmwriter::WriteGameDatabaseHeader(db, version, 100, 2005);
+        fmwriter::writeGameDatabaseHeader(db, version, 100, 2005);
         fmwriter::SaveGameWriter game;
-        game.AddKind0Entry().AddGameInfo(fmwriter::GameInfo(version)).AddGameDatabase(db.Data());
-        written += game.WriteTo(dir.filePath(QStringLiteral("header_%1.fm").arg(version)));
+        game.addKind0Entry().addGameInfo(fmwriter::gameInfo(version)).addGameDatabase(db.data());
+        written += game.writeTo(dir.filePath(QStringLiteral("header_%1.fm").arg(version)));
     }
     // The smallest worlds keep inputs short, so the fuzzer runs fast and mutates every record kind.
     for (int16_t version : {203, 206, 210, 216, 219, 224, 228, 232, 237, 239, 241, 244}) {
-        const mkgame::GeneratedWorld world = mkgame::GenerateWorld({mkgame::MinimumPeople, version, 1});
-        written += WriteFile(dir.filePath(QStringLiteral("world_%1.fm").arg(version)), world.SaveGame);
+        const mkgame::GeneratedWorld world = mkgame::generateWorld({mkgame::MinimumPeople, version, 1});
+        written += writeFile(dir.filePath(QStringLiteral("world_%1.fm").arg(version)), world.saveGame);
     }
-    if (argc >= 3) written += WriteLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    if (argc >= 3) written += writeLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     std::printf("%d files\n", written);
     return 0;
 }

@@ -9,23 +9,23 @@
 #include <exception>
 #include <memory>
 
-#include "CliOptions.h"
-#include "database/FMSaveGameDatabase.h"
-#include "export/ExporterFactory.h"
-#include "model/FMClub.h"
-#include "model/FMCompetition.h"
-#include "model/FMName.h"
-#include "model/FMNation.h"
-#include "model/FMNonPlayingData.h"
-#include "model/FMPersonContainer.h"
-#include "model/FMPersonData.h"
-#include "model/FMPlayingData.h"
-#include "model/FMTeam.h"
-#include "savefile/LoadErrors.h"
-#include "search/ColumnLayout.h"
-#include "search/CriteriaFile.h"
-#include "search/ResultListSource.h"
-#include "search/VarrowSearch.h"
+#include "clioptions.h"
+#include "core/game/savegamedatabase.h"
+#include "core/export/exporterfactory.h"
+#include "core/model/club.h"
+#include "core/model/competition.h"
+#include "core/model/personname.h"
+#include "core/model/nation.h"
+#include "core/model/nonplayingdata.h"
+#include "core/model/personcontainer.h"
+#include "core/model/persondata.h"
+#include "core/model/playingdata.h"
+#include "core/model/team.h"
+#include "core/base/errors.h"
+#include "core/search/columnlayout.h"
+#include "core/search/criteriafile.h"
+#include "core/export/resultlistsource.h"
+#include "core/search/resultlist.h"
 
 using namespace varrow;
 using namespace varrow::cli;
@@ -35,156 +35,156 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-void PrintError(const QString& message) {
+void printError(const QString& message) {
     std::fprintf(stderr, "varrow-cli: %s\n", qPrintable(message));
 }
 
 // Status texts on standard error: on a terminal one line that also shows the progress, otherwise one
 // line per text.
-class TStatusLine {
+class StatusLine {
 public:
-    TStatusLine() : FTerminal(isatty(fileno(stderr)) != 0) {}
-    ~TStatusLine() {
-        if (FTerminal && FDrawn) std::fputs("\r\033[K", stderr);
+    StatusLine() : m_terminal(isatty(fileno(stderr)) != 0) {}
+    ~StatusLine() {
+        if (m_terminal && m_drawn) std::fputs("\r\033[K", stderr);
     }
 
-    void Status(const QString& text) {
-        FText = text.toLocal8Bit();
-        FPercent = -1;
-        if (FTerminal)
-            Draw();
+    void status(const QString& text) {
+        m_text = text.toLocal8Bit();
+        m_percent = -1;
+        if (m_terminal)
+            draw();
         else
-            std::fprintf(stderr, "%s\n", FText.constData());
+            std::fprintf(stderr, "%s\n", m_text.constData());
     }
-    void Progress(int32_t percent) {
-        if (!FTerminal || percent == FPercent) return;
-        FPercent = percent;
-        Draw();
+    void progress(int32_t percent) {
+        if (!m_terminal || percent == m_percent) return;
+        m_percent = percent;
+        draw();
     }
 
 private:
-    void Draw() {
-        if (FPercent >= 0)
-            std::fprintf(stderr, "\r\033[K%s %d%%", FText.constData(), FPercent);
+    void draw() {
+        if (m_percent >= 0)
+            std::fprintf(stderr, "\r\033[K%s %d%%", m_text.constData(), m_percent);
         else
-            std::fprintf(stderr, "\r\033[K%s", FText.constData());
+            std::fprintf(stderr, "\r\033[K%s", m_text.constData());
         std::fflush(stderr);
-        FDrawn = true;
+        m_drawn = true;
     }
 
-    bool FTerminal;
-    bool FDrawn = false;
-    QByteArray FText;
-    int32_t FPercent = -1;
+    bool m_terminal;
+    bool m_drawn = false;
+    QByteArray m_text;
+    int32_t m_percent = -1;
 };
 
-void PrintInfo(const TFMSaveGameDatabase& database) {
-    struct TCount {
-        const char* Name;
-        int32_t Count;
+void printInfo(const SaveGameDatabase& database) {
+    struct TableCount {
+        const char* name;
+        int32_t count;
     };
-    const TCount counts[] = {
-        {"Clubs", database.Clubs->Count()},
-        {"Competitions", database.Competitions->Count()},
-        {"Nations", database.Nations->Count()},
-        {"FirstNames", database.FirstNames->Count()},
-        {"SecondNames", database.SecondNames->Count()},
-        {"CommonNames", database.CommonNames->Count()},
-        {"Teams", database.Teams->Count()},
-        {"People", database.People->Count()},
-        {"PersonData", database.PersonData->Count()},
-        {"PlayingData", database.PlayingData->Count()},
-        {"NonPlayingData", database.NonPlayingData->Count()},
-        {"Players", database.People->PlayerList.Count()},
+    const TableCount counts[] = {
+        {"Clubs", database.clubs->count()},
+        {"Competitions", database.competitions->count()},
+        {"Nations", database.nations->count()},
+        {"FirstNames", database.firstNames->count()},
+        {"SecondNames", database.secondNames->count()},
+        {"CommonNames", database.commonNames->count()},
+        {"Teams", database.teams->count()},
+        {"People", database.people->count()},
+        {"PersonData", database.personData->count()},
+        {"PlayingData", database.playingData->count()},
+        {"NonPlayingData", database.nonPlayingData->count()},
+        {"Players", database.people->playerList.count()},
     };
-    std::printf("DatabaseVersion: %d\n", database.DatabaseVersion);
-    std::printf("GameDate: %s\n", qPrintable(FormatDate(database.GameDate.AsDateTime())));
-    std::printf("GameID: %d\n", database.GameID);
-    for (const TCount& count : counts) std::printf("%s: %d\n", count.Name, count.Count);
+    std::printf("DatabaseVersion: %d\n", database.databaseVersion);
+    std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
+    std::printf("GameID: %d\n", database.gameID);
+    for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
 // squad entry of that text, or "All Squads".
-void ChooseSquad(TTeamSearch& teams, const TCliOptions& options) {
-    teams.SetSearchText(options.TeamText);
-    const TFMClub* club = teams.SelectedClub();
-    if (!club) throw EVarrowError(QStringLiteral("No club matches \"%1\".").arg(options.TeamText));
-    if (!options.SquadName) return;
-    const auto& squads = teams.Squads();
+void chooseSquad(TeamSearch& teams, const CliOptions& options) {
+    teams.setSearchText(options.teamText);
+    const Club* club = teams.selectedClub();
+    if (!club) throw VarrowError(QStringLiteral("No club matches \"%1\".").arg(options.teamText));
+    if (!options.squadName) return;
+    const auto& squads = teams.squads();
     for (size_t i = 0; i < squads.size(); ++i)
-        if (squads[i].Text == *options.SquadName) {
-            teams.SelectSquad(static_cast<int32_t>(i));
+        if (squads[i].text == *options.squadName) {
+            teams.selectSquad(static_cast<int32_t>(i));
             return;
         }
-    throw EVarrowError(QStringLiteral("%1 has no squad \"%2\".").arg(club->Name, *options.SquadName));
+    throw VarrowError(QStringLiteral("%1 has no squad \"%2\".").arg(club->name, *options.squadName));
 }
 
-void FillList(TVarrowSearch& search, const TCliOptions& options) {
+void fillList(ResultList& search, const CliOptions& options) {
     switch (options.Source) {
-        case TFillSource::AllPlayers:
-            search.PlayerSearch();
+        case FillSource::AllPlayers:
+            search.playerSearch();
             break;
-        case TFillSource::Criteria:
-            LoadCriteriaFile(options.CriteriaFile, search.Filter().Criteria());
-            search.PlayerSearch();
+        case FillSource::Criteria:
+            loadCriteriaFile(options.criteriaFile, search.filter().criteria());
+            search.playerSearch();
             break;
-        case TFillSource::Team:
-            ChooseSquad(search.TeamSearchDialog(), options);
-            search.TeamSearch();
+        case FillSource::Team:
+            chooseSquad(search.teamSearchDialog(), options);
+            search.teamSearch();
             break;
-        case TFillSource::Shortlist:
-            search.LoadShortlist(options.ShortlistFile);
+        case FillSource::Shortlist:
+            search.loadShortlist(options.shortlistFile);
             break;
     }
 }
 
-void WriteList(const TVarrowSearch& search, const TCliOptions& options) {
-    const TColumnLayout layout = TColumnLayout::Showing(options.Columns);
-    const TResultListSource source(search, layout);
-    if (!options.OutputFile.isEmpty()) {
-        ExportToFile(source, options.OutputFile);
+void writeList(const ResultList& search, const CliOptions& options) {
+    const ColumnLayout layout = ColumnLayout::showing(options.columns);
+    const ResultListSource source(search, layout);
+    if (!options.outputFile.isEmpty()) {
+        exportToFile(source, options.outputFile);
         return;
     }
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly))
-        throw EStreamError(QStringLiteral("Cannot write to standard output. ") + output.errorString());
-    CreateExporter(QLatin1Char('.') + options.Format, &source)->Export(output);
+        throw StreamError(QStringLiteral("Cannot write to standard output. ") + output.errorString());
+    createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
     output.close();
 }
 
-int Run(const TCliOptions& options) {
+int run(const CliOptions& options) {
     // The status line goes before anything is written to standard output.
-    auto status = options.Quiet ? nullptr : std::make_unique<TStatusLine>();
-    const TStatusEvent onStatus = [&](const QString& text) {
-        if (status) status->Status(text);
+    auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
+    const StatusEvent onStatus = [&](const QString& text) {
+        if (status) status->status(text);
     };
-    const TProgressEvent onProgress = [&](int32_t percent) {
-        if (status) status->Progress(percent);
+    const ProgressEvent onProgress = [&](int32_t percent) {
+        if (status) status->progress(percent);
     };
-    TFMSaveGameDatabase database;
-    database.SetOnStatus(onStatus);
-    database.SetOnProgress(onProgress);
-    database.FileName = options.GameFile;
-    database.LoadLangDB = !options.LangDBFile.isEmpty();
-    database.LangDBFileName = options.LangDBFile;
-    database.LanguageID = options.LanguageID;
-    database.Load();
+    SaveGameDatabase database;
+    database.setOnStatus(onStatus);
+    database.setOnProgress(onProgress);
+    database.fileName = options.gameFile;
+    database.loadLangDB = !options.LangDBFile.isEmpty();
+    database.langDBFileName = options.LangDBFile;
+    database.languageID = options.languageID;
+    database.load();
 
-    if (options.Info) {
+    if (options.info) {
         status.reset();
-        PrintInfo(database);
+        printInfo(database);
         return 0;
     }
 
-    TVarrowSearch search;
-    search.BindDatabase(&database);
-    search.SetOnStatus(onStatus);
-    search.SetOnProgress(onProgress);
-    FillList(search, options);
-    if (options.Sort) search.SortBy(options.Sort->Column, options.Sort->Direction);
+    ResultList search;
+    search.bindDatabase(&database);
+    search.setOnStatus(onStatus);
+    search.setOnProgress(onProgress);
+    fillList(search, options);
+    if (options.sort) search.sortBy(options.sort->column, options.sort->direction);
     status.reset();
-    WriteList(search, options);
-    if (!options.SaveShortlistFile.isEmpty()) search.SaveShortlist(options.SaveShortlistFile);
+    writeList(search, options);
+    if (!options.saveShortlistFile.isEmpty()) search.saveShortlist(options.saveShortlistFile);
     return 0;
 }
 
@@ -192,35 +192,35 @@ int Run(const TCliOptions& options) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    TCliOptions options;
+    CliOptions options;
     try {
-        options = ParseCliOptions(app.arguments().mid(1));
-    } catch (const EUsageError& e) {
-        PrintError(e.Message + QStringLiteral("\nTry varrow-cli --help."));
+        options = parseCliOptions(app.arguments().mid(1));
+    } catch (const UsageError& e) {
+        printError(e.message + QStringLiteral("\nTry varrow-cli --help."));
         return ExitUsage;
     }
-    if (options.Help) {
-        std::fputs(qPrintable(UsageText()), stdout);
+    if (options.help) {
+        std::fputs(qPrintable(usageText()), stdout);
         return 0;
     }
-    if (options.Version) {
+    if (options.version) {
         std::printf("varrow-cli %s\n", VARROW_VERSION);
         return 0;
     }
 
     try {
-        return Run(options);
-    } catch (const EUsageError& e) {
-        PrintError(e.Message);
+        return run(options);
+    } catch (const UsageError& e) {
+        printError(e.message);
         return ExitUsage;
-    } catch (const ECriteriaArgumentError& e) {
-        PrintError(e.Message());
+    } catch (const CriteriaArgumentError& e) {
+        printError(e.message());
         return ExitUsage;
-    } catch (const EVarrowError& e) {
-        PrintError(e.Message());
+    } catch (const VarrowError& e) {
+        printError(e.message());
         return ExitFailure;
     } catch (const std::bad_alloc&) {
-        PrintError(QStringLiteral("Out of memory."));
+        printError(QStringLiteral("Out of memory."));
         return ExitFailure;
     }
 }

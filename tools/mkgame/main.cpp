@@ -5,14 +5,14 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "WorldGenerator.h"
+#include "worldgenerator.h"
 
 namespace {
 
 const char Usage[] = "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S]\n";
 
 // A whole decimal number within lo and hi, or false.
-bool ParseNumber(const char* text, long long lo, long long hi, long long& value) {
+bool parseNumber(const char* text, long long lo, long long hi, long long& value) {
     bool ok = false;
     value = QString::fromLatin1(text).toLongLong(&ok);
     return ok && value >= lo && value <= hi;
@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
         long long value = 0;
         const bool hasValue = i + 1 < argc;
         if (hasValue && std::strcmp(argv[i], "--people") == 0 &&
-            ParseNumber(argv[i + 1], mkgame::MinimumPeople, mkgame::MaximumPeople, value)) {
+            parseNumber(argv[i + 1], mkgame::MinimumPeople, mkgame::MaximumPeople, value)) {
             options.people = static_cast<int32_t>(value);
         } else if (hasValue && std::strcmp(argv[i], "--db-version") == 0 &&
-                   ParseNumber(argv[i + 1], mkgame::OldestVersion, mkgame::NewestVersion, value)) {
+                   parseNumber(argv[i + 1], mkgame::OldestVersion, mkgame::NewestVersion, value)) {
             options.version = static_cast<int16_t>(value);
         } else if (hasValue && std::strcmp(argv[i], "--seed") == 0 &&
-                   ParseNumber(argv[i + 1], 0, INT64_MAX, value)) {
+                   parseNumber(argv[i + 1], 0, INT64_MAX, value)) {
             options.seed = static_cast<uint64_t>(value);
         } else {
             std::fprintf(stderr, "varrow-mkgame: bad argument %s\n%s", argv[i], Usage);
@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    const mkgame::GeneratedWorld world = mkgame::GenerateWorld(options);
+    const mkgame::GeneratedWorld world = mkgame::generateWorld(options);
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(world.SaveGame) != world.SaveGame.size() || !file.flush()) {
+        file.write(world.saveGame) != world.saveGame.size() || !file.flush()) {
         std::fprintf(stderr, "varrow-mkgame: cannot write %s\n", argv[1]);
         return 1;
     }
-    std::fputs(mkgame::SummaryText(world.Summary).toUtf8().constData(), stdout);
+    std::fputs(mkgame::summaryText(world.summary).toUtf8().constData(), stdout);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <exception>
 
-#include "database/FMSaveGameDatabase.h"
+#include "core/game/savegamedatabase.h"
 
 namespace varrow::shots {
 
@@ -30,10 +30,10 @@ int run(int argc, char** argv, void (*take)(const ShotContext&)) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QDir().mkpath(QString::fromLocal8Bit(argv[1]));
 
-    TFMSaveGameDatabase game;
-    game.FileName = QString::fromLocal8Bit(argv[2]);
+    SaveGameDatabase game;
+    game.fileName = QString::fromLocal8Bit(argv[2]);
     try {
-        game.Load();
+        game.load();
     } catch (const std::exception& e) {
         QTextStream(stderr) << e.what() << Qt::endl;
         return 1;

@@ -6,7 +6,7 @@
 class QWidget;
 
 namespace varrow {
-class TFMSaveGameDatabase;
+class SaveGameDatabase;
 }
 
 namespace varrow::shots {
@@ -14,7 +14,7 @@ namespace varrow::shots {
 // What every screenshot program gets: the folder the pictures go to and the loaded demo game.
 struct ShotContext {
     QString outputDir;
-    TFMSaveGameDatabase* game = nullptr;
+    SaveGameDatabase* game = nullptr;
 };
 
 // Shows the widget, lets it lay out and paint, and saves it as <outputDir>/<name>.png.

@@ -1,0 +1,251 @@
+#include "clioptions.h"
+
+#include <array>
+
+#include "core/search/resultcolumns.h"
+
+namespace varrow::cli {
+
+namespace {
+
+// The options that take a value, and where the value goes.
+enum class ValueOption : uint8_t {
+    Criteria,
+    Team,
+    Squad,
+    Shortlist,
+    LangDB,
+    Language,
+    Columns,
+    Sort,
+    Format,
+    Output,
+    SaveShortlist
+};
+
+struct ValueOptionName {
+    const char* name;
+    ValueOption option;
+};
+
+// clang-format off
+constexpr std::array<ValueOptionName, 11> ValueOptions{{
+    {"--criteria",       ValueOption::Criteria},
+    {"--team",           ValueOption::Team},
+    {"--squad",          ValueOption::Squad},
+    {"--shortlist",      ValueOption::Shortlist},
+    {"--lang-db",        ValueOption::LangDB},
+    {"--language",       ValueOption::Language},
+    {"--columns",        ValueOption::Columns},
+    {"--sort",           ValueOption::Sort},
+    {"--format",         ValueOption::Format},
+    {"--output",         ValueOption::Output},
+    {"--save-shortlist", ValueOption::SaveShortlist},
+}};
+// clang-format on
+
+struct FlagName {
+    const char* name;
+    bool CliOptions::*flag;
+};
+
+// clang-format off
+constexpr std::array<FlagName, 4> Flags{{
+    {"--info",    &CliOptions::info},
+    {"--quiet",   &CliOptions::quiet},
+    {"--help",    &CliOptions::help},
+    {"--version", &CliOptions::version},
+}};
+// clang-format on
+
+constexpr std::array<const char*, 3> Formats = {"csv", "txt", "html"};
+
+std::vector<int32_t> defaultColumns() {
+    std::vector<int32_t> columns;
+    for (int32_t i = 0; i < ResultColumnCount; ++i)
+        if (resultColumn(i)->shown) columns.push_back(i);
+    return columns;
+}
+
+int32_t columnByTitle(const QString& title, const QString& option) {
+    const int32_t column = findResultColumn(title);
+    if (column < 0) throw UsageError(QStringLiteral("unknown column title \"%1\" in %2").arg(title, option));
+    return column;
+}
+
+std::vector<int32_t> parseColumns(const QString& value) {
+    if (value == QLatin1String("default")) return defaultColumns();
+    std::vector<int32_t> columns;
+    if (value == QLatin1String("all")) {
+        for (int32_t i = 0; i < ResultColumnCount; ++i) columns.push_back(i);
+        return columns;
+    }
+    for (const QString& title : value.split(QLatin1Char(',')))
+        columns.push_back(columnByTitle(title.trimmed(), QStringLiteral("--columns")));
+    return columns;
+}
+
+// TITLE, TITLE:asc or TITLE:desc.
+SortRequest parseSort(const QString& value) {
+    SortRequest sort{-1, SortDirection::Ascending};
+    QString title = value;
+    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        const QString suffix = value.mid(colon + 1);
+        if (suffix.compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0)
+            sort.direction = SortDirection::Descending;
+        else if (suffix.compare(QLatin1String("asc"), Qt::CaseInsensitive) != 0)
+            throw UsageError(QStringLiteral("--sort %1: the direction must be asc or desc").arg(value));
+        title = value.left(colon);
+    }
+    sort.column = columnByTitle(title.trimmed(), QStringLiteral("--sort"));
+    return sort;
+}
+
+QString parseFormat(const QString& value) {
+    const QString lower = value.toLower();
+    for (const char* format : Formats)
+        if (lower == QLatin1String(format)) return lower;
+    throw UsageError(QStringLiteral("--format %1: the format must be csv, txt or html").arg(value));
+}
+
+int32_t parseLanguage(const QString& value) {
+    bool ok = false;
+    const int32_t id = value.toInt(&ok);
+    if (!ok) throw UsageError(QStringLiteral("--language %1: a language id is a whole number").arg(value));
+    return id;
+}
+
+// Records one fill source; a second one is a mistake, whichever it is.
+void setSource(CliOptions& options, FillSource source, const QString& option, bool& sourceGiven) {
+    if (sourceGiven)
+        throw UsageError(option +
+                          QStringLiteral(": the list is filled by only one of --criteria, --team and "
+                                         "--shortlist"));
+    sourceGiven = true;
+    options.Source = source;
+}
+
+void apply(CliOptions& options, ValueOption option, const QString& name, const QString& value,
+           bool& sourceGiven) {
+    switch (option) {
+        case ValueOption::Criteria:
+            setSource(options, FillSource::Criteria, name, sourceGiven);
+            options.criteriaFile = value;
+            break;
+        case ValueOption::Team:
+            setSource(options, FillSource::Team, name, sourceGiven);
+            options.teamText = value;
+            break;
+        case ValueOption::Squad:
+            options.squadName = value;
+            break;
+        case ValueOption::Shortlist:
+            setSource(options, FillSource::Shortlist, name, sourceGiven);
+            options.shortlistFile = value;
+            break;
+        case ValueOption::LangDB:
+            options.LangDBFile = value;
+            break;
+        case ValueOption::Language:
+            options.languageID = parseLanguage(value);
+            break;
+        case ValueOption::Columns:
+            options.columns = parseColumns(value);
+            break;
+        case ValueOption::Sort:
+            options.sort = parseSort(value);
+            break;
+        case ValueOption::Format:
+            options.format = parseFormat(value);
+            break;
+        case ValueOption::Output:
+            options.outputFile = value;
+            break;
+        case ValueOption::SaveShortlist:
+            options.saveShortlistFile = value;
+            break;
+    }
+}
+
+}  // namespace
+
+CliOptions parseCliOptions(const QStringList& arguments) {
+    CliOptions options;
+    options.columns = defaultColumns();
+    bool sourceGiven = false;
+    bool formatGiven = false;
+
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!options.gameFile.isEmpty())
+                throw UsageError(
+                    QStringLiteral("unexpected argument %1: only one game file is read").arg(argument));
+            options.gameFile = argument;
+            continue;
+        }
+
+        // --name value or --name=value.
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+
+        bool known = false;
+        for (const FlagName& flag : Flags) {
+            if (name != QLatin1String(flag.name)) continue;
+            if (equals >= 0) throw UsageError(QStringLiteral("%1 takes no value").arg(name));
+            options.*flag.flag = true;
+            known = true;
+        }
+        for (const ValueOptionName& option : ValueOptions) {
+            if (name != QLatin1String(option.name)) continue;
+            QString value;
+            if (equals >= 0)
+                value = argument.mid(equals + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
+                throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+            apply(options, option.option, name, value, sourceGiven);
+            formatGiven = formatGiven || option.option == ValueOption::Format;
+            known = true;
+        }
+        if (!known) throw UsageError(QStringLiteral("unknown option %1").arg(name));
+    }
+
+    if (options.help || options.version) return options;
+    if (options.gameFile.isEmpty())
+        throw UsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
+    if (options.squadName && options.Source != FillSource::Team)
+        throw UsageError(QStringLiteral("--squad chooses a squad of the club given by --team"));
+    if (formatGiven && !options.outputFile.isEmpty())
+        throw UsageError(QStringLiteral("--format: the format of --output %1 is chosen by its extension")
+                              .arg(options.outputFile));
+    return options;
+}
+
+QString usageText() {
+    return QStringLiteral(
+        "Usage: varrow-cli GAME.fm [options]\n"
+        "Loads an FM 2005 saved game read-only, lists its players and writes the list.\n"
+        "\n"
+        "The list (one of; without any, every player of the game):\n"
+        "  --criteria FILE          the players a search with the criteria in FILE finds\n"
+        "  --team TEXT [--squad NAME]  the players of the first club matching TEXT, or of its\n"
+        "                           squad NAME\n"
+        "  --shortlist FILE.slf     the players of a shortlist file\n"
+        "\n"
+        "Options:\n"
+        "  --lang-db FILE           apply a language database after loading\n"
+        "  --language ID            the language of the language database (default 8)\n"
+        "  --columns LIST           default, all, or column titles separated by commas\n"
+        "  --sort TITLE[:asc|:desc] sort as a click on that column header would\n"
+        "  --format csv|txt|html    the format written to standard output (default txt)\n"
+        "  --output FILE            write FILE instead, the format chosen by its extension\n"
+        "  --save-shortlist FILE.slf  also write the listed players as a shortlist file\n"
+        "  --info                   print what was loaded instead of a list\n"
+        "  --quiet                  no status texts\n"
+        "  --help, --version\n");
+}
+
+}  // namespace varrow::cli

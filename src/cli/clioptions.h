@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/search/resultlist.h"
+
+namespace varrow::cli {
+
+// A bad command line: exit status 2, the message names the offending argument.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message)
+        : std::runtime_error(message.toStdString()), message(message) {}
+    QString message;
+};
+
+// Where the result list comes from; exactly one per run.
+enum class FillSource : uint8_t {
+    AllPlayers,  // nothing given: a player search with no criterion set
+    Criteria,    // --criteria FILE
+    Team,        // --team TEXT [--squad NAME]
+    Shortlist,   // --shortlist FILE.slf
+};
+
+struct SortRequest {
+    int32_t column;
+    SortDirection direction;
+};
+
+struct CliOptions {
+    QString gameFile;
+
+    FillSource Source = FillSource::AllPlayers;
+    QString criteriaFile;
+    QString teamText;
+    std::optional<QString> squadName;
+    QString shortlistFile;
+
+    QString LangDBFile;
+    int32_t languageID = 8;
+
+    // Column indexes in the order wanted; the ten default columns unless --columns says otherwise.
+    std::vector<int32_t> columns;
+    std::optional<SortRequest> sort;
+    QString format = QStringLiteral("txt");
+    QString outputFile;
+    QString saveShortlistFile;
+
+    bool info = false;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the arguments after the program name. Raises UsageError for an unknown option, a missing
+// or malformed value, an unknown column title, a second fill source or a missing game file. --help
+// and --version need no game file.
+CliOptions parseCliOptions(const QStringList& arguments);
+
+// The text --help prints.
+QString usageText();
+
+}  // namespace varrow::cli

@@ -1,0 +1,115 @@
+#include "core/export/textexporter.h"
+
+#include <QIODevice>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "core/base/errors.h"
+
+namespace varrow {
+
+namespace {
+
+constexpr qsizetype BufferSize = 64 * 1024;
+
+[[noreturn]] void raiseWriteError(const QIODevice& output) {
+    throw StreamError(QStringLiteral("Stream write error\r\n") + output.errorString());
+}
+
+}  // namespace
+
+int32_t characterCount(const QString& text) {
+    int32_t count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    return count;
+}
+
+int32_t TextExporter::columnIndex(int32_t i) const {
+    return i >= 0 && i < columnCount() ? m_columns[static_cast<size_t>(i)].index : -1;
+}
+
+int32_t TextExporter::columnWidth(int32_t i) const {
+    return i >= 0 && i < static_cast<int32_t>(m_columnWidths.size()) ? m_columnWidths[static_cast<size_t>(i)]
+                                                                    : 0;
+}
+
+void TextExporter::setColumnWidth(int32_t i, int32_t width) {
+    if (i < 0) return;
+    if (static_cast<size_t>(i) >= m_columnWidths.size()) m_columnWidths.resize(static_cast<size_t>(i) + 1);
+    m_columnWidths[static_cast<size_t>(i)] = width;
+}
+
+void TextExporter::collectColumns() {
+    for (const ExportColumn& column : m_tree->visibleColumns()) addColumn(column);
+}
+
+void TextExporter::measureColumns() {
+    for (int32_t i = 0; i < columnCount(); ++i) setColumnWidth(i, characterCount(m_columns[i].caption));
+    const int32_t rows = m_tree->rowCount();
+    for (int32_t row = 0; row < rows; ++row)
+        for (int32_t i = 0; i < columnCount(); ++i)
+            setColumnWidth(i, std::max(columnWidth(i), characterCount(m_tree->cellText(row, columnIndex(i)))));
+}
+
+void TextExporter::exportTo(const QString& fileName) {
+    if (!m_tree) return;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileStreamError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+    exportTo(file);
+    if (!file.commit()) raiseWriteError(file);
+}
+
+void TextExporter::exportTo(QIODevice& output) {
+    if (!m_tree) return;
+    m_columns.clear();
+    m_columnWidths.clear();
+    m_output = &output;
+    m_pending.resize(BufferSize);
+    m_pendingSize = 0;
+
+    collectColumns();
+    if (measuresColumns()) measureColumns();
+    const int32_t last = columnCount() - 1;
+
+    beginHeader();
+    for (int32_t i = 0; i <= last; ++i) writeHeaderCell(m_columns[i].caption, i == 0, i == last);
+    endHeader();
+
+    beginRows();
+    const int32_t rows = m_tree->rowCount();
+    for (int32_t row = 0; row < rows; ++row) {
+        beginRow();
+        for (int32_t i = 0; i <= last; ++i)
+            writeCell(m_tree->cellText(row, columnIndex(i)), i == 0, i == last);
+        endRow();
+    }
+    endRows();
+    flush();
+    m_output = nullptr;
+}
+
+void TextExporter::writeText(QStringView text) {
+    const qsizetype needed = m_encoder.requiredSpace(text.size());
+    if (m_pendingSize + needed > m_pending.size()) {
+        flush();
+        if (needed > m_pending.size()) m_pending.resize(needed);
+    }
+    char* end = m_encoder.appendToBuffer(m_pending.data() + m_pendingSize, text);
+    m_pendingSize = end - m_pending.constData();
+}
+
+void TextExporter::writeLine(QStringView text) {
+    writeText(text);
+    writeText(u"\r\n");
+}
+
+void TextExporter::flush() {
+    if (m_pendingSize == 0) return;
+    if (m_output->write(m_pending.constData(), m_pendingSize) != m_pendingSize) raiseWriteError(*m_output);
+    m_pendingSize = 0;
+}
+
+}  // namespace varrow

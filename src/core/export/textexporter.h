@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+#include "core/export/exportsource.h"
+
+class QIODevice;
+
+namespace varrow {
+
+// Writes the result list, as the user sees it, in one text format: the visible columns in display
+// order, a header line of captions, then every row. Subclasses supply the eight writing steps.
+// Output is UTF-8 with CR LF line ends.
+class TextExporter {
+public:
+    // The source is not owned; without one, Export writes nothing.
+    explicit TextExporter(const ExportSource* tree) : m_tree(tree) {}
+    virtual ~TextExporter() = default;
+    TextExporter(const TextExporter&) = delete;
+    TextExporter& operator=(const TextExporter&) = delete;
+
+    // Writes beside the target and renames over it only when complete, so a failed export never
+    // leaves half a file or destroys an existing one. Raises FileStreamError when the file cannot
+    // be created and StreamError when it cannot be written.
+    void exportTo(const QString& fileName);
+    // Writes to a device that is already open for writing (standard output, a buffer).
+    void exportTo(QIODevice& output);
+
+    int32_t columnCount() const { return static_cast<int32_t>(m_columns.size()); }
+    // The list's column index at export position i, or -1 when i is out of range.
+    int32_t columnIndex(int32_t i) const;
+    // The length in characters of the longest text (caption or cell) at position i, or 0. Measured
+    // only for a format that pads its columns (measuresColumns).
+    int32_t columnWidth(int32_t i) const;
+
+protected:
+    // Whether the format needs the column widths. Measuring produces every cell text a second time,
+    // which doubles the cost of an export, so formats that do not pad skip it.
+    virtual bool measuresColumns() const { return false; }
+
+    virtual void beginHeader() = 0;
+    virtual void writeHeaderCell(const QString& text, bool isFirst, bool isLast) = 0;
+    virtual void endHeader() = 0;
+    virtual void beginRows() = 0;
+    virtual void beginRow() = 0;
+    virtual void writeCell(const QString& text, bool isFirst, bool isLast) = 0;
+    virtual void endRow() = 0;
+    virtual void endRows() = 0;
+
+    // Encode straight into the output buffer: an export of every player writes millions of cells.
+    void writeText(QStringView text);
+    void writeLine(QStringView text = {});
+
+private:
+    void collectColumns();
+    void measureColumns();
+    void addColumn(const ExportColumn& column) { m_columns.push_back(column); }
+    void setColumnWidth(int32_t i, int32_t width);
+    void flush();
+
+    const ExportSource* m_tree;
+    std::vector<ExportColumn> m_columns;
+    std::vector<int32_t> m_columnWidths;
+    QIODevice* m_output = nullptr;
+    // Encoded text not yet written: the first m_pendingSize bytes of m_pending.
+    QByteArray m_pending;
+    qsizetype m_pendingSize = 0;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+};
+
+// Characters as the reader counts them: a pair of UTF-16 surrogates is one character.
+int32_t characterCount(const QString& text);
+
+}  // namespace varrow

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <array>
+#include <memory>
+
+#include "core/base/loadevents.h"
+#include "core/io/gamedate.h"
+
+namespace varrow {
+
+class FileStream;
+class DatabaseTable;
+class ClubContainer;
+class CompetitionContainer;
+class NationContainer;
+class NameContainer;
+class TeamContainer;
+class PersonContainer;
+class PersonDataContainer;
+class PlayingDataContainer;
+class NonPlayingDataContainer;
+
+// The loaded saved game. It opens the file read-only, walks the stored files, reads the game database
+// and the game information, and owns the tables of the game world.
+class SaveGameDatabase : public LoadEvents {
+public:
+    SaveGameDatabase();
+    ~SaveGameDatabase();
+    SaveGameDatabase(const SaveGameDatabase&) = delete;
+    SaveGameDatabase& operator=(const SaveGameDatabase&) = delete;
+
+    // Loads the saved game named by fileName; raises on failure, after which the data must be
+    // treated as empty until the next successful load.
+    void load();
+    // The walk over an already opened saved game (Load without opening and clearing).
+    void loadFromStream(FileStream& stream);
+
+    // Empties every table; what a previous load left is gone.
+    void clearAll();
+
+    void setOnStatus(StatusEvent handler);
+    void setOnProgress(ProgressEvent handler);
+
+    QString fileName;
+    QString langDBFileName;
+    bool loadLangDB = false;
+    int32_t languageID = 0;
+    int16_t databaseVersion = 0;
+    int32_t gameID = 0;
+    GameDate gameDate;
+
+    // The tables of the game world, owned; records refer to each other only after a load has linked them.
+    const std::unique_ptr<ClubContainer> clubs;
+    const std::unique_ptr<CompetitionContainer> competitions;
+    const std::unique_ptr<NationContainer> nations;
+    const std::unique_ptr<NameContainer> firstNames;
+    const std::unique_ptr<NameContainer> secondNames;
+    const std::unique_ptr<NameContainer> commonNames;
+    const std::unique_ptr<TeamContainer> teams;
+    const std::unique_ptr<PersonContainer> people;
+    const std::unique_ptr<PersonDataContainer> personData;
+    const std::unique_ptr<PlayingDataContainer> playingData;
+    const std::unique_ptr<NonPlayingDataContainer> nonPlayingData;
+
+private:
+    // Every table, in the order of the fields above.
+    std::array<DatabaseTable*, 11> allTables() const;
+    void loadTables(FileStream& stream);
+    void convertAllIndexes();
+
+    void loadGameDatabase(FileStream& stream);
+    void loadGameInfo(FileStream& stream);
+};
+
+// The database the record code reads the version from; set by the database's constructor.
+extern SaveGameDatabase* CurrentDatabase;
+
+}  // namespace varrow

@@ -1,0 +1,78 @@
+#include "core/io/bufferedstreamreader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/base/errors.h"
+#include "core/io/streamsource.h"
+
+namespace varrow {
+
+BufferedStreamReader::BufferedStreamReader(StreamSource& source, int32_t bufferSize)
+    : m_source(source),
+      m_size(source.size()),
+      m_bufferSize(std::max<int32_t>(bufferSize, 1)),
+      m_buffer(new char[static_cast<size_t>(m_bufferSize)]) {}
+
+BufferedStreamReader::~BufferedStreamReader() = default;
+
+void BufferedStreamReader::fillBuffer() {
+    // What the source returns is not checked: a short fill at the end of the file leaves stale bytes
+    // in the tail, and Read never hands those out because it never reads past Size.
+    m_source.readAt(m_bufferStart, m_buffer.get(), m_bufferSize);
+    m_windowEnd = std::min<int64_t>(m_bufferStart + m_bufferSize, m_size);
+}
+
+int64_t BufferedStreamReader::read(void* destination, int64_t count) {
+    if (!m_bufferLoaded) {
+        m_bufferStart = m_position;
+        fillBuffer();
+        m_bufferLoaded = true;
+    }
+    if (m_position < m_bufferStart || m_position >= m_bufferStart + m_bufferSize) {
+        m_bufferStart = m_position;
+        fillBuffer();
+    }
+    int64_t n = count;
+    if (m_position + n > m_size) n = m_size - m_position;
+    if (n <= 0) return 0;
+
+    char* out = static_cast<char*>(destination);
+    const int64_t offset = m_position - m_bufferStart;
+    const int64_t available = m_bufferSize - offset;
+    if (n <= available) {
+        std::memcpy(out, m_buffer.get() + offset, static_cast<size_t>(n));
+        m_position += n;
+        return n;
+    }
+    std::memcpy(out, m_buffer.get() + offset, static_cast<size_t>(available));
+    m_position += available;
+    int64_t done = available;
+    while (done < n) {
+        m_bufferStart = m_position;
+        fillBuffer();
+        const int64_t chunk = std::min<int64_t>(n - done, m_bufferSize);
+        std::memcpy(out + done, m_buffer.get(), static_cast<size_t>(chunk));
+        m_position += chunk;
+        done += chunk;
+    }
+    return n;
+}
+
+int64_t BufferedStreamReader::seek(int64_t offset, SeekOrigin origin) {
+    int64_t target = 0;
+    switch (origin) {
+        case SeekOrigin::Begin: target = offset; break;
+        case SeekOrigin::Current: target = m_position + offset; break;
+        case SeekOrigin::End: target = m_size + offset; break;
+        default: throw StreamError(QStringLiteral("Unknown Seek Origin"));
+    }
+    m_position = std::clamp<int64_t>(target, 0, m_size);
+    return m_position;
+}
+
+int64_t BufferedStreamReader::write(const void*, int64_t) {
+    throw StreamError(QStringLiteral("Read Only Stream, You can't write to it"));
+}
+
+}  // namespace varrow

@@ -1,0 +1,41 @@
+#include "core/model/competition.h"
+
+#include "core/records/corruptdata.h"
+#include "core/model/nation.h"
+#include "core/io/filestream.h"
+
+namespace varrow {
+
+void Competition::loadFromStream(FileStream& stream, int16_t version) {
+    stream.skip(14);
+    competitionType = stream.readU8();
+    stream.skip(1);
+    if (competitionType == namedCompetitionType) {
+        name = stream.readWideString();
+        choiceName = stream.readWideString();
+    }
+    stream.skip(4);
+    nationIndex = stream.readS32();
+    stream.skip(13);
+    DatabaseRecord::loadFromStream(stream, version);
+}
+
+void Competition::resolveReferences(const NationContainer& nations) {
+    nation = nations.get(nationIndex);
+}
+
+CompetitionContainer::CompetitionContainer()
+    : TypedTable(QStringLiteral("Competition"), QStringLiteral("TFMCompetitionContainer")) {}
+
+std::unique_ptr<DatabaseRecord> CompetitionContainer::createEntity(uint8_t recordType) {
+    if (recordType != 0) raiseUnknownRecordType(kindWord(), recordType);
+    return std::make_unique<Competition>();
+}
+
+void CompetitionContainer::convertIndexes(const NationContainer& nations) {
+    convertEach(kindWord(), [&](DatabaseRecord& record) {
+        static_cast<Competition&>(record).resolveReferences(nations);
+    });
+}
+
+}  // namespace varrow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace varrow {
+
+class FileStream;
+
+// Clause types the program reads. Types 3 to 8 and 11 to 15 are kept and read by nothing; the
+// "active" variants are the ones the search and the player window single out.
+constexpr int8_t ClauseMinimumFee = 0;
+constexpr int8_t ClauseRelegationFee = 1;
+constexpr int8_t ClauseNonPromotionFee = 2;
+constexpr int8_t ClauseRelegationFeeActive = 9;
+constexpr int8_t ClauseNonPromotionFeeActive = 10;
+
+// A release clause of a full contract.
+struct ContractClause {
+    static constexpr int8_t maxClauseType = 15;
+
+    int8_t clauseType = 0;
+    int32_t fee = 0;
+};
+
+// The clauses of a full contract, in file order.
+class ContractClauseList {
+public:
+    int32_t count() const { return static_cast<int32_t>(m_items.size()); }
+    // nullptr when the position is out of range.
+    const ContractClause* item(int32_t position) const {
+        return position >= 0 && position < count() ? &m_items[static_cast<size_t>(position)] : nullptr;
+    }
+
+    // Reads count clauses of 5 bytes; those whose type is outside 0 to 15 are read and dropped.
+    void loadFromStream(FileStream& stream, int32_t count);
+    void add(const ContractClause& clause) { m_items.push_back(clause); }
+
+private:
+    std::vector<ContractClause> m_items;
+};
+
+}  // namespace varrow

@@ -1,0 +1,19 @@
+#include "core/model/nonplayerdata.h"
+
+#include "core/model/nonplayingdata.h"
+#include "core/io/filestream.h"
+
+namespace varrow {
+
+void NonPlayerData::loadFromStream(FileStream& stream, int16_t) {
+    for (int16_t& value : values) value = stream.readS16();
+    byteValue = stream.readU8();
+    stream.skip(3);
+    m_nonPlayingDataIndex = stream.readS32();
+}
+
+void NonPlayerData::resolveReferences(const NonPlayingDataContainer& table) {
+    nonPlayingData = table.get(m_nonPlayingDataIndex);
+}
+
+}  // namespace varrow

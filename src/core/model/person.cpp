@@ -1,0 +1,82 @@
+#include "core/model/person.h"
+
+#include "core/model/club.h"
+#include "core/model/personname.h"
+#include "core/model/persondata.h"
+#include "core/model/team.h"
+#include "core/io/filestream.h"
+
+namespace varrow {
+
+namespace {
+// Kind 2, sub-kind 9 is a further nationality; every entry takes 8 bytes whatever its kind.
+constexpr uint8_t NationalityKind = 2;
+constexpr uint8_t NationalitySubKind = 9;
+}  // namespace
+
+void Person::loadFromStream(FileStream& s, int16_t version) {
+    m_stored.firstName = s.readS32();
+    m_stored.secondName = s.readS32();
+    m_stored.commonName = s.readS32();
+    dateOfBirth.loadFromStream(s);
+    s.skip(1);
+    m_stored.nation = s.readS32();
+    s.skip(4);
+    caps = s.readU8();
+    internationalGoals = s.readU8();
+    s.skip(2);
+    m_stored.otherTeam = s.readS32();
+    otherTeamValue = s.readU8();
+    otherTeamDate.loadFromStream(s);
+    m_stored.team = s.readS32();
+    teamValue = s.readU8();
+    dateJoinedClub.loadFromStream(s);
+    s.skip(1);
+    m_stored.personData = s.readS32();
+    s.skip(4);
+    s.skipByteCountedArray(4);
+    s.skip(8);
+    contracts.loadFromStream(s, version);
+    skipSecondContractList(s, version);
+    loadOtherNations(s);
+    s.skipWordCountedArray(4);
+    const uint8_t labelled = s.readU8();
+    for (int i = 0; i < labelled; ++i) {
+        s.skipWideString();
+        s.skip(4);
+    }
+    if (version >= 231) s.skip(4);
+    s.skip(version < 241 ? 1 : 2);
+    DatabaseRecord::loadFromStream(s, version);
+}
+
+void Person::loadOtherNations(FileStream& s) {
+    if (s.readU8() == 0) return;
+    const uint8_t count = s.readU8();
+    for (int i = 0; i < count; ++i) {
+        if (s.readU8() != NationalityKind) {
+            s.skip(7);
+            continue;
+        }
+        if (s.readU8() != NationalitySubKind) {
+            s.skip(6);
+            continue;
+        }
+        s.skip(2);
+        otherNations.loadIndexes(s, 1);
+    }
+}
+
+void Person::resolveReferences(const PersonLinkTables& t) {
+    firstName = t.firstNames.get(m_stored.firstName);
+    secondName = t.secondNames.get(m_stored.secondName);
+    commonName = t.commonNames.get(m_stored.commonName);
+    nation = t.nations.get(m_stored.nation);
+    otherTeam = t.teams.get(m_stored.otherTeam);
+    team = t.teams.get(m_stored.team);
+    personData = t.personData.get(m_stored.personData);
+    contracts.resolveReferences(t.clubs, t.nations, t.teams);
+    otherNations.convertIndexes(t.nations);
+}
+
+}  // namespace varrow

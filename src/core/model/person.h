@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/records/databaserecord.h"
+#include "core/model/contractlist.h"
+#include "core/model/nation.h"
+#include "core/io/gamedate.h"
+
+namespace varrow {
+
+class PersonName;
+class Team;
+class PersonData;
+class PlayerData;
+class NonPlayerData;
+class PlayerScoutRating;
+class NameContainer;
+class PlayingDataContainer;
+class NonPlayingDataContainer;
+class ClubContainer;
+class PersonDataContainer;
+class TeamContainer;
+class Club;
+class Competition;
+class Contract;
+class FullContract;
+struct ContractClause;
+
+// The player view of a person: only people with a player part have one.
+class PlayerView {
+public:
+    virtual PlayerData* playerData() const = 0;
+    virtual PlayerScoutRating* scoutRating() const = 0;
+    // The playing data's position texts; empty without playing data.
+    QString shortPositionText() const;
+    QString positionText() const;
+
+protected:
+    ~PlayerView() = default;
+};
+
+// The staff view of a person: only people with a staff part have one.
+class StaffView {
+public:
+    virtual NonPlayerData* nonPlayerData() const = 0;
+
+protected:
+    ~StaffView() = default;
+};
+
+// The nine tables a person's references point into, in the order the people pass receives them.
+struct PersonLinkTables {
+    const NameContainer& firstNames;
+    const NameContainer& secondNames;
+    const PlayingDataContainer& playingData;
+    const NonPlayingDataContainer& nonPlayingData;
+    const ClubContainer& clubs;
+    const PersonDataContainer& personData;
+    const TeamContainer& teams;
+    const NationContainer& nations;
+    const NameContainer& commonNames;
+};
+
+// A person of the people table. Every person record ends with the person part read here; the
+// player and staff parts that precede it belong to the subclasses. The person's lifetime belongs to
+// the table: the views below hand out plain pointers and count nothing.
+class Person : public DatabaseRecord {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+    virtual void resolveReferences(const PersonLinkTables& tables);
+
+    // The capability test: a person is a player exactly when it has a player view.
+    virtual PlayerView* asPlayer() { return nullptr; }
+    virtual StaffView* asNonPlayer() { return nullptr; }
+
+    // Derived values. None of them fails on missing records: a nil anywhere in a chain gives the
+    // empty text, 0, nil or 1 January 1900.
+    QString listName() const;
+    QString fullName() const;
+    QString displayName() const;
+    QString nationsText() const;
+    QString clubName() const;
+    bool isEUMember() const;
+    Nation* basedNation() const;
+    QString basedNationName() const;
+    Competition* division() const;
+    QString divisionName() const;
+    QString teamName() const;
+    QString contractTypeText() const;
+    uint8_t isLeavingOnBosman() const;
+    QString squadStatusText() const;
+    QString perceivedSquadStatusText() const;
+    QString transferStatusText() const;
+    QDate contractEnd() const;
+    QDate joinedClubDate() const { return dateJoinedClub.asDateTime(); }
+    uint16_t squadReputation() const;
+    int32_t wage() const;
+    const ContractClause* minimumFeeClause() const;
+    int32_t minimumFee() const;
+    const ContractClause* relegationClause() const;
+    int32_t relegationFee() const;
+    const ContractClause* nonPromotionClause() const;
+    int32_t nonPromotionFee() const;
+    uint8_t happinessLevel() const;
+    bool hasNationality(const Nation* nation) const;
+    Contract* currentTeamContract() const;
+    // Whole years from the date of birth to the game date.
+    int32_t age(const GameDate& gameDate) const { return GameDate::yearsBetween(dateOfBirth, gameDate); }
+
+    PersonName* firstName = nullptr;
+    PersonName* secondName = nullptr;
+    PersonName* commonName = nullptr;
+    GameDate dateOfBirth;
+    Nation* nation = nullptr;
+    NationList otherNations;
+    uint8_t caps = 0;
+    uint8_t internationalGoals = 0;
+    Team* otherTeam = nullptr;
+    uint8_t otherTeamValue = 0;
+    GameDate otherTeamDate;
+    Team* team = nullptr;
+    uint8_t teamValue = 0;
+    GameDate dateJoinedClub;
+    PersonData* personData = nullptr;
+    ContractList contracts;
+
+private:
+    void loadOtherNations(FileStream& stream);
+    // The club contract if there is one, otherwise the first contract of any kind with a club.
+    Contract* clubOrAnyClubContract() const;
+    // The last clause of the club contract whose type is one of the two given.
+    const ContractClause* lastClause(int8_t type, int8_t otherType) const;
+
+    // Stored record positions, turned into the references above by resolveReferences.
+    struct StoredIndexes {
+        int32_t firstName = -1, secondName = -1, commonName = -1, nation = -1;
+        int32_t otherTeam = -1, team = -1, personData = -1;
+    } m_stored;
+};
+
+}  // namespace varrow

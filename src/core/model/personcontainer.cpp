@@ -1,0 +1,59 @@
+#include "core/model/personcontainer.h"
+
+#include "core/records/corruptdata.h"
+#include "core/model/personkinds.h"
+
+namespace varrow {
+
+namespace {
+
+template <class T>
+std::unique_ptr<DatabaseRecord> make() {
+    return std::make_unique<T>();
+}
+
+struct RecordKind {
+    uint8_t type;
+    std::unique_ptr<DatabaseRecord> (*create)();
+};
+
+const RecordKind RecordKinds[] = {
+    {1, make<NonPlayer>},
+    {2, make<Player>},
+    {3, make<PlayerNonPlayer>},
+    {4, make<Official>},
+    {5, make<RetiredPerson>},
+    {6, make<VirtualNonPlayer>},
+    {7, make<VirtualPlayer>},
+    {8, make<YouthPlayer>},
+    {9, make<HumanNonPlayer>},
+};
+
+}  // namespace
+
+PersonContainer::PersonContainer() : DatabaseTable("Person", "TFMPersonContainer") {}
+
+std::unique_ptr<DatabaseRecord> PersonContainer::createEntity(uint8_t recordType) {
+    for (const RecordKind& kind : RecordKinds)
+        if (kind.type == recordType) return kind.create();
+    raiseUnknownRecordType(kindWord(), recordType);
+}
+
+void PersonContainer::clear() {
+    DatabaseTable::clear();
+    playerList.clear();
+}
+
+void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
+    convertEach("People", [&](DatabaseRecord& record) {
+        auto* person = dynamic_cast<Person*>(&record);
+        if (!person) return;
+        person->resolveReferences(tables);
+        if (PlayerView* player = person->asPlayer()) {
+            playerList.add(person);
+            player->scoutRating()->calculate(person->personData, player->playerData());
+        }
+    });
+}
+
+}  // namespace varrow

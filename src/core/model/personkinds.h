@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "core/model/nonplayerdata.h"
+#include "core/model/person.h"
+#include "core/model/playerdata.h"
+#include "core/model/playerscoutrating.h"
+
+namespace varrow {
+
+// Record type 1: a member of staff.
+class NonPlayer : public Person, public StaffView {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+    void resolveReferences(const PersonLinkTables& tables) override;
+    StaffView* asNonPlayer() override { return this; }
+    NonPlayerData* nonPlayerData() const override { return m_nonPlayerData.get(); }
+
+    std::unique_ptr<NonPlayerData> m_nonPlayerData = std::make_unique<NonPlayerData>();
+};
+
+// Record type 2: a player.
+class Player : public Person, public PlayerView {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+    void resolveReferences(const PersonLinkTables& tables) override;
+    PlayerView* asPlayer() override { return this; }
+    PlayerData* playerData() const override { return m_playerData.get(); }
+    PlayerScoutRating* scoutRating() const override { return m_scoutRating.get(); }
+
+    std::unique_ptr<PlayerData> m_playerData = std::make_unique<PlayerData>();
+    std::unique_ptr<PlayerScoutRating> m_scoutRating = std::make_unique<PlayerScoutRating>();
+};
+
+// Record type 3: a player who is also on the staff.
+class PlayerNonPlayer : public Person, public PlayerView, public StaffView {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+    void resolveReferences(const PersonLinkTables& tables) override;
+    PlayerView* asPlayer() override { return this; }
+    StaffView* asNonPlayer() override { return this; }
+    PlayerData* playerData() const override { return m_playerData.get(); }
+    PlayerScoutRating* scoutRating() const override { return m_scoutRating.get(); }
+    NonPlayerData* nonPlayerData() const override { return m_nonPlayerData.get(); }
+
+    std::unique_ptr<PlayerData> m_playerData = std::make_unique<PlayerData>();
+    std::unique_ptr<NonPlayerData> m_nonPlayerData = std::make_unique<NonPlayerData>();
+    std::unique_ptr<PlayerScoutRating> m_scoutRating = std::make_unique<PlayerScoutRating>();
+};
+
+// Record type 4.
+class Official : public Person {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+};
+
+// Record type 8: a person part alone; not a player.
+class YouthPlayer : public Person {};
+
+// Record type 9: the human manager, whose record starts with his saved searches.
+class HumanNonPlayer : public NonPlayer {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+};
+
+// Record types 5, 6 and 7: placeholders that keep only the base pair and take part in no search.
+class RetiredPerson : public DatabaseRecord {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+};
+
+class VirtualNonPlayer : public DatabaseRecord {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+};
+
+class VirtualPlayer : public DatabaseRecord {
+public:
+    void loadFromStream(FileStream& stream, int16_t version) override;
+};
+
+}  // namespace varrow

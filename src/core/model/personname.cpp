@@ -1,0 +1,21 @@
+#include "core/model/personname.h"
+
+#include "core/records/corruptdata.h"
+#include "core/io/filestream.h"
+
+namespace varrow {
+
+void PersonName::loadFromStream(FileStream& stream, int16_t version) {
+    name = stream.readWideString();
+    stream.skip(6);
+    DatabaseRecord::loadFromStream(stream, version);
+}
+
+NameContainer::NameContainer() : TypedTable(QStringLiteral("Name"), QStringLiteral("TFMNameContainer")) {}
+
+std::unique_ptr<DatabaseRecord> NameContainer::createEntity(uint8_t recordType) {
+    if (recordType != 0) raiseUnknownRecordType(kindWord(), recordType);
+    return std::make_unique<PersonName>();
+}
+
+}  // namespace varrow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "core/records/corruptdata.h"
+#include "core/records/databasetable.h"
+
+namespace varrow {
+
+// A table of one record class stored under record type 0, the only type these tables know.
+template <class T>
+class PlainTable : public TypedTable<T> {
+public:
+    using TypedTable<T>::TypedTable;
+
+protected:
+    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override {
+        if (recordType != 0) raiseUnknownRecordType(this->kindWord(), recordType);
+        return std::make_unique<T>();
+    }
+};
+
+}  // namespace varrow

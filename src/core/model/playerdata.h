@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varrow {
+
+class FileStream;
+class PlayingData;
+class PlayingDataContainer;
+
+// The player part of a player's person record, owned by the person: reputations, abilities, value
+// and the link to the position ratings and attributes.
+class PlayerData {
+public:
+    void loadFromStream(FileStream& stream, int16_t version);
+
+    // Links playingData and rescales its attributes with currentAbility for the game being loaded
+    // (CurrentDatabase's version; without a loaded game, the version this part was read with). A stored
+    // position outside the table leaves playingData null and converts nothing. Runs once per load.
+    void resolveReferences(const PlayingDataContainer& table);
+
+    int16_t homeReputation = 0;
+    int16_t currentReputation = 0;
+    int16_t worldReputation = 0;
+    int16_t currentAbility = 0;
+    int16_t potentialAbility = 0;
+    PlayingData* playingData = nullptr;
+    int32_t value = 0;
+    int32_t saleValue = 0;
+
+private:
+    int32_t m_playingDataIndex = -1;
+    int16_t m_version = 0;
+};
+
+}  // namespace varrow

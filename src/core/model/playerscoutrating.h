@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace varrow {
+
+class PersonData;
+class PlayerData;
+
+// A player's scout rating: for each of seven position groups a weighted score of his personal and
+// playing attributes, his rating for the group and his ability, as a percentage of the group's
+// maximum; and the best of them among the groups he plays, with a text naming the group.
+class PlayerScoutRating {
+public:
+    // Rates the player from his personal data and his player part (whose attributes must already be
+    // rescaled). A player missing either record, or his playing data, is rated 0 in every group.
+    void calculate(PersonData* personData, PlayerData* playerData);
+
+    PersonData* personData = nullptr;
+    PlayerData* m_playerData = nullptr;
+    double gkRating = 0;
+    double dRating = 0;
+    double dmRating = 0;
+    double mRating = 0;
+    double amRating = 0;
+    double wRating = 0;
+    double aRating = 0;
+    double bestRating = 0;
+
+    // bestRating with the group's tag, "73.45 % (GK)", or "0.00 % (?)" when the player plays no
+    // group; empty before Calculate. Made when asked for, so that 250,000 players do not carry a
+    // string each that only the visible rows of a list ever show.
+    QString ratingText() const;
+
+private:
+    const char* m_bestTag = nullptr;
+};
+
+// "73.45 % (GK)": the percentage with two decimals and the user's decimal separator, then the tag.
+QString formatScoutRating(double rating, const char* tag);
+
+}  // namespace varrow

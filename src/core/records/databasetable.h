@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/records/databaserecord.h"
+#include "core/base/loadevents.h"
+#include "core/records/hashtable.h"
+
+namespace varrow {
+
+class FileStream;
+
+// One table of the game database: the records in file order (a record's position is its stored
+// index), an index by unique id, record-type dispatch and the per-record error wrapping.
+class DatabaseTable : public LoadEvents {
+public:
+    // kindWord names the records in corrupt-data messages ("Club", "Person Data"); className names the
+    // table in the out-of-memory message.
+    DatabaseTable(QString kindWord, QString className);
+    virtual ~DatabaseTable();
+    DatabaseTable(const DatabaseTable&) = delete;
+    DatabaseTable& operator=(const DatabaseTable&) = delete;
+
+    int32_t count() const { return static_cast<int32_t>(m_records.size()); }
+    DatabaseRecord* byIndex(int32_t index) const {
+        return index >= 0 && index < count() ? m_records[static_cast<size_t>(index)].get() : nullptr;
+    }
+    // The record at a stored position when it is of the wanted class, otherwise nullptr.
+    template <class T>
+    T* as(int32_t index) const {
+        return dynamic_cast<T*>(byIndex(index));
+    }
+    DatabaseRecord* findByUniqueID(int32_t id) const {
+        return static_cast<DatabaseRecord*>(m_index.get(id));
+    }
+
+    void loadFromStream(FileStream& stream, int16_t version);
+    virtual void clear();
+
+    const QString& kindWord() const { return m_kindWord; }
+    const QString& className() const { return m_className; }
+
+protected:
+    // Raises FileCorruptError (raiseUnknownRecordType) for a type the table does not know.
+    virtual std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) = 0;
+
+    // The frame of every index-conversion pass: "Converting <kind> Indexes", then each record in list
+    // order followed by its progress.
+    void convertEach(const QString& kind, const std::function<void(DatabaseRecord&)>& resolve);
+
+private:
+    QString m_kindWord;
+    QString m_className;
+    std::vector<std::unique_ptr<DatabaseRecord>> m_records;
+    Hashtable m_index;
+};
+
+// A table whose records all derive from one class.
+template <class T>
+class TypedTable : public DatabaseTable {
+public:
+    using DatabaseTable::DatabaseTable;
+    T* get(int32_t index) const { return static_cast<T*>(byIndex(index)); }
+    T* findByUniqueID(int32_t id) const { return static_cast<T*>(DatabaseTable::findByUniqueID(id)); }
+};
+
+}  // namespace varrow

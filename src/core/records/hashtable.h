@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace varrow {
+
+// Integer-keyed table with chained buckets that the owner sizes; it never grows on its own. Every
+// database table keeps one bucket per stored record, so lookups by unique id stay constant-time.
+// Values are not owned.
+class Hashtable {
+public:
+    explicit Hashtable(int32_t bucketCount = 1);
+
+    int32_t hash(int32_t key) const;
+    void* get(int32_t key) const;
+    // Returns the value the key held before, or nullptr when the key is new.
+    void* put(int32_t key, void* value);
+    void clear();
+    // Drops every entry (no rehash) and sets the new bucket count; 0 becomes 1.
+    void setBucketCount(int32_t bucketCount);
+
+    int32_t bucketCount() const { return static_cast<int32_t>(m_heads.size()); }
+    int32_t count() const { return static_cast<int32_t>(m_nodes.size()); }
+
+private:
+    static constexpr int32_t noNode = -1;
+    // Nodes live in one pool; a chain links them by pool position, newest first.
+    struct Node {
+        int32_t key;
+        void* value;
+        int32_t next;
+    };
+    std::vector<int32_t> m_heads;
+    std::vector<Node> m_nodes;
+};
+
+}  // namespace varrow

@@ -1,7 +1,0 @@
-#include "savefile/FMComparer.h"
-
-namespace varrow {
-
-int8_t TFMComparer::GetMax() const { return FMax; }
-
-}  // namespace varrow

@@ -1,0 +1,346 @@
+#include "core/search/playerfilter.h"
+
+#include <iterator>
+#include <optional>
+
+#include "core/game/savegamedatabase.h"
+#include "core/model/competition.h"
+#include "core/model/contract.h"
+#include "core/model/personname.h"
+#include "core/model/nation.h"
+#include "core/model/person.h"
+#include "core/model/personcontainer.h"
+#include "core/model/playerdata.h"
+#include "core/model/playerscoutrating.h"
+#include "core/model/playingdata.h"
+
+namespace varrow {
+
+namespace {
+
+using C = SearchCriteria;
+using Rejects = std::function<bool(Person&)>;
+using Rating = int8_t (*)(const PlayingData&);
+
+// A range is set once either field leaves its off value: 0 for the minimum, the maximum's default for
+// the maximum.
+bool rangeSet(const IntegerField& min, const IntegerField& max) {
+    return min.value() != 0 || max.value() != max.defaultValue();
+}
+
+template <class Value>
+bool outside(Value value, const IntegerField& min, const IntegerField& max) {
+    return value < min.value() || value > max.value();
+}
+
+// A value the player may not have at all; without it he is outside any range.
+template <class Value>
+bool outside(const std::optional<Value>& value, const IntegerField& min, const IntegerField& max) {
+    return !value || outside(*value, min, max);
+}
+
+const PlayerData* playerDataOf(Person& person) {
+    const PlayerView* player = person.asPlayer();
+    return player ? player->playerData() : nullptr;
+}
+
+const PlayingData* playingDataOf(Person& person) {
+    const PlayerData* data = playerDataOf(person);
+    return data ? data->playingData : nullptr;
+}
+
+// A field of the player part; 0 for a person without one.
+template <class T>
+auto playerValue(T PlayerData::*field) {
+    return [field](Person& person) -> T {
+        const PlayerData* data = playerDataOf(person);
+        return data ? data->*field : T{};
+    };
+}
+
+std::optional<int32_t> clubContractWage(Person& person) {
+    const FullContract* contract = person.contracts.clubContract();
+    return contract ? std::optional<int32_t>(contract->wage) : std::nullopt;
+}
+
+double bestScoutRating(Person& person) {
+    const PlayerView* player = person.asPlayer();
+    const PlayerScoutRating* rating = player ? player->scoutRating() : nullptr;
+    return rating ? rating->bestRating : 0.0;
+}
+
+// An attribute as the criterion's row says where to find it; 0 when the record is missing.
+auto attributeValue(const AttributeCriterion& criterion) {
+    return [source = criterion.Source, byte = criterion.byte](Person& person) -> int8_t {
+        if (source == AttributeSource::PersonData)
+            return person.personData ? person.personData->values[byte] : int8_t{0};
+        const PlayingData* playing = playingDataOf(person);
+        return playing ? playing->values[byte] : int8_t{0};
+    };
+}
+
+// The rating a position criterion reads: a single rating or the highest of a group.
+template <PitchPosition position>
+int8_t singleRating(const PlayingData& data) {
+    return data.rating(position);
+}
+template <PositionGroup Group>
+int8_t groupRating(const PlayingData& data) {
+    return data.groupMax(Group);
+}
+
+Rejects playsNot(Rating rating) {
+    return [rating](Person& person) {
+        const PlayingData* playing = playingDataOf(person);
+        return !playing || !qualifies(rating(*playing));
+    };
+}
+
+// The transferStatus bits that keep a player, by item of the transfer status list.
+constexpr uint8_t TransferStatusBits[] = {
+    TransferListedByClub | TransferListedByRequest,
+    TransferListedForLoan,
+};
+
+using ClauseOf = const ContractClause* (Person::*)() const;
+
+// Whether fullName (the first name, a space, the second name) contains the text, ignoring case,
+// without building the full name for every player of a search. A match lies within one of the names
+// or takes in the space between them at one of the text's spaces.
+bool fullNameContains(const Person& person, QStringView text) {
+    const QStringView first = person.firstName ? QStringView(person.firstName->name) : QStringView();
+    const QStringView second = person.secondName ? QStringView(person.secondName->name) : QStringView();
+    if (person.firstName && first.contains(text, Qt::CaseInsensitive)) return true;
+    if (person.secondName && second.contains(text, Qt::CaseInsensitive)) return true;
+    if (!person.firstName) return false;
+    // An empty part always fits: a null name answers no to an empty start or end.
+    for (qsizetype space = text.indexOf(QLatin1Char(' ')); space != -1;
+         space = text.indexOf(QLatin1Char(' '), space + 1)) {
+        const QStringView before = text.left(space);
+        const QStringView after = text.mid(space + 1);
+        if ((before.isEmpty() || first.endsWith(before, Qt::CaseInsensitive)) &&
+            (after.isEmpty() || second.startsWith(after, Qt::CaseInsensitive)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+template <class Value>
+FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max, Value value) const {
+    return {[this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); },
+            [this, min, max, value](Person& person) {
+                return outside(value(person), m_criteria.*min, m_criteria.*max);
+            },
+            std::move(statusText)};
+}
+
+FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Rejects rejects) const {
+    return {[this, edit] { return !(m_criteria.*edit).isEmpty(); }, std::move(rejects), std::move(statusText)};
+}
+
+FilterItem PlayerFilter::check(QString statusText, bool C::*box, Rejects rejects) const {
+    return {[this, box] { return m_criteria.*box; }, std::move(rejects), std::move(statusText)};
+}
+
+template <class Combo>
+FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Rejects rejects) const {
+    return {[this, combo] { return (m_criteria.*combo).itemIndex() != -1; }, std::move(rejects),
+            std::move(statusText)};
+}
+
+PlayerFilter::PlayerFilter() {
+    using enum PitchPosition;
+    using G = PositionGroup;
+    using P = Person;
+    // One release clause criterion: the player needs the last clause of the kind in his club contract,
+    // of the active variant when the kind's "Active" box is checked, and with a fee in the shared
+    // range unless that range is 0 - 0.
+    auto releaseClause = [this](const char* statusText, bool C::*box, bool C::*activeBox, ClauseOf clauseOf,
+                                int8_t activeVariant) {
+        return check(statusText, box, [=, this](Person& person) {
+            const ContractClause* clause = (person.*clauseOf)();
+            if (!clause) return true;
+            if (activeBox && m_criteria.*activeBox && clause->clauseType != activeVariant) return true;
+            const IntegerField& min = m_criteria.speMinReleaseFee;
+            const IntegerField& max = m_criteria.speMaxReleaseFee;
+            if (min.value() == 0 && max.value() == 0) return false;
+            return outside(clause->fee, min, max);
+        });
+    };
+
+    // The criteria in the order they are applied: these 36, then one range per attribute, then caps
+    // and international goals.
+    // clang-format off
+    m_items = {
+        text("Checking Name", &C::edName,                                          [this](P& p) { return rejectsName(p); }),
+        range("Checking Age", &C::speMinAge, &C::speMaxAge,                        [this](P& p) { return age(p); }),
+        choice("Checking Nation", &C::cmbNation,                                   [this](P& p) { return !p.hasNationality(m_criteria.cmbNation.selected()); }),
+        check("Checking EU National", &C::cbEUNational,                            [](P& p) { return !p.isEUMember(); }),
+        choice("Checking Based", &C::cmbBased,                                     [this](P& p) { return p.basedNation() != m_criteria.cmbBased.selected(); }),
+        choice("Checking Division", &C::cmbDivision,                               [this](P& p) { return p.division() != m_criteria.cmbDivision.selected(); }),
+        range("Checking Ability", &C::speAbilityMin, &C::speAbilityMax,            playerValue(&PlayerData::currentAbility)),
+        range("Checking Potential Ability",
+              &C::spePotentialAbilityMin, &C::spePotentialAbilityMax,               playerValue(&PlayerData::potentialAbility)),
+        range("Checking Scout Rating", &C::speScoutRatingMin, &C::speScoutRatingMax, bestScoutRating),
+        check("Checking Goalkeeper", &C::cbGoalkeeper,                             playsNot(singleRating<Goalkeeper>)),
+        check("Checking Sweeper", &C::cbSweeper,                                   playsNot(singleRating<Sweeper>)),
+        check("Checking Defender", &C::cbDefender,                                 playsNot(groupRating<G::Defender>)),
+        check("Checking Defensive Midfielder", &C::cbDefensiveMidfielder,          playsNot(groupRating<G::DefensiveMidfielder>)),
+        check("Checking Midfielder", &C::cbMidfielder,                             playsNot(groupRating<G::Midfielder>)),
+        check("Checking Attacking Midfielder", &C::cbAttackingMidfielder,          playsNot(groupRating<G::AttackingMidfielder>)),
+        check("Checking Attacker", &C::cbAttacker,                                 playsNot(groupRating<G::Attacker>)),
+        check("Checking Wing Back", &C::cbWingBack,                                playsNot(groupRating<G::WingBack>)),
+        check("Checking Free Role", &C::cbFreeRole,                                playsNot(singleRating<FreeRole>)),
+        check("Checking Left Side", &C::cbLeftSide,                                playsNot(groupRating<G::LeftSide>)),
+        check("Checking Right Side", &C::cbRightSide,                              playsNot(groupRating<G::RightSide>)),
+        check("Checking Central", &C::cbCentral,                                   playsNot(groupRating<G::Central>)),
+        range("Checking Home Reputation",
+              &C::speHomeReputationMin, &C::speHomeReputationMax,                   playerValue(&PlayerData::homeReputation)),
+        range("Checking Current Reputation",
+              &C::speCurrentReputationMin, &C::speCurrentReputationMax,             playerValue(&PlayerData::currentReputation)),
+        range("Checking World Reputation",
+              &C::speWorldReputationMin, &C::speWorldReputationMax,                 playerValue(&PlayerData::worldReputation)),
+        range("Checking Squad Reputation",
+              &C::speSquadReputationMin, &C::speSquadReputationMax,                 [](P& p) { return p.squadReputation(); }),
+        choice("Checking Contract", &C::cmbContract,                               [this](P& p) { return rejectsContract(p); }),
+        check("Checking Leaving On Bosman", &C::cbLeavingOnBosman,                 [this](P& p) { return rejectsBosman(p); }),
+        releaseClause("Checking Non Promotion Release Fee", &C::cbNonPromotion, &C::cbNonPromotionActive,
+                      &P::nonPromotionClause, ClauseNonPromotionFeeActive),
+        releaseClause("Checking Relegation Release Fee", &C::cbRelegation, &C::cbRelegationActive,
+                      &P::relegationClause, ClauseRelegationFeeActive),
+        releaseClause("Checking Minimum Release Fee", &C::cbMinimumFee, nullptr,
+                      &P::minimumFeeClause, ClauseMinimumFee),
+        choice("Checking Transfer Status", &C::cmbTransferStatus,                  [this](P& p) { return rejectsTransferStatus(p); }),
+        choice("Checking Squad Status", &C::cmbSquadStatus,                        [this](P& p) { return rejectsSquadStatus(p); }),
+        choice("Checking Contract Type", &C::cmbContractType,                      [this](P& p) { return rejectsContractType(p); }),
+        range("Checking Value", &C::speMinValue, &C::speMaxValue,                  playerValue(&PlayerData::value)),
+        range("Checking Sale Value", &C::speMinSaleValue, &C::speMaxSaleValue,     playerValue(&PlayerData::saleValue)),
+        range("Checking Wage", &C::speMinWage, &C::speMaxWage,                     clubContractWage),
+    };
+    // clang-format on
+    for (const AttributeCriterion& criterion : AttributeCriteria)
+        m_items.push_back(range(QStringLiteral("Checking ") + QLatin1String(criterion.name), criterion.min,
+                               criterion.max, attributeValue(criterion)));
+    m_items.push_back(range("Checking Caps", &C::speMinCaps, &C::speMaxCaps, [](P& p) { return p.caps; }));
+    m_items.push_back(range("Checking International Goals", &C::speMinIntGoals, &C::speMaxIntGoals,
+                           [](P& p) { return p.internationalGoals; }));
+}
+
+void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
+    m_database = database;
+    std::vector<RecordChoiceField<Nation>::Item> nations;
+    std::vector<RecordChoiceField<Competition>::Item> competitions;
+    if (database) {
+        for (int32_t i = 0; i < database->nations->count(); ++i)
+            if (Nation* nation = database->nations->get(i)) nations.push_back({nation->name, nation});
+        for (int32_t i = 0; i < database->competitions->count(); ++i)
+            if (Competition* competition = database->competitions->get(i);
+                !competition->choiceName.isEmpty())
+                competitions.push_back({competition->choiceName, competition});
+    }
+    m_criteria.cmbNation.assign(nations);
+    m_criteria.cmbBased.assign(nations);
+    m_criteria.cmbDivision.assign(competitions);
+}
+
+bool PlayerFilter::execute(std::vector<Person*>& players) {
+    if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
+    fillPlayers(players);
+    for (const FilterItem& item : m_items)
+        if (item.isActive()) apply(item, players);
+    return true;
+}
+
+void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
+    players.clear();
+    doStatus(QStringLiteral("Finding Players"));
+    if (!m_database) return;
+    const PersonList& list = m_database->people->playerList;
+    const int32_t count = list.count();
+    players.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        // The people table puts only people into its player list.
+        if (auto* person = static_cast<Person*>(list.item(i))) players.push_back(person);
+        doProgress(i, count);
+    }
+}
+
+void PlayerFilter::apply(const FilterItem& item, std::vector<Person*>& players) const {
+    doStatus(item.statusText);
+    const int32_t count = static_cast<int32_t>(players.size());
+    // The pass walks from the end to the start. Survivors move down to the end of the list in their
+    // order as it goes, and the rejected fall out at once when it is done: the same result as removing
+    // each in place, without moving the rest of the list for every removal.
+    size_t kept = players.size();
+    for (int32_t k = 1; k <= count; ++k) {
+        Person* person = players[static_cast<size_t>(count - k)];
+        if (!item.rejects(*person)) players[--kept] = person;
+        doProgress(k - 1, count);
+    }
+    players.erase(players.begin(), players.begin() + static_cast<ptrdiff_t>(kept));
+}
+
+int32_t PlayerFilter::age(const Person& person) const {
+    return person.age(m_database->gameDate);
+}
+
+bool PlayerFilter::rejectsName(const Person& person) const {
+    const QString& text = m_criteria.edName;
+    if (fullNameContains(person, text)) return false;
+    return !(person.commonName && person.commonName->name.contains(text, Qt::CaseInsensitive));
+}
+
+bool PlayerFilter::rejectsContract(const Person& person) const {
+    const auto item = static_cast<ContractItem>(m_criteria.cmbContract.itemIndex());
+    if (item == ContractItem::FreeTransfer) return person.team != nullptr;
+    const FullContract* contract = person.contracts.clubContract();
+    if (!contract) return true;
+    const GameDate& gameDate = m_database->gameDate;
+    // An unset expiry date lies in 1900, so such a contract counts as expired and as expiring.
+    switch (item) {
+        case ContractItem::Expired:
+            return gameDate.asDateTime() < contract->expiryDate.asDateTime();
+        case ContractItem::Expiring:
+            return contract->expiryDate.asDateTime() > gameDate.oneYearLater();
+        case ContractItem::Unprotected:
+            return age(person) > 16 && !contract->expiryDate.isUnset();
+        case ContractItem::FreeTransfer:
+            break;
+    }
+    return true;
+}
+
+bool PlayerFilter::rejectsBosman(const Person& person) const {
+    const FullContract* contract = person.contracts.clubContract();
+    return !contract || contract->leavingOnBosman != 1 ||
+           contract->expiryDate.asDateTime() > m_database->gameDate.oneYearLater();
+}
+
+bool PlayerFilter::rejectsTransferStatus(const Person& person) const {
+    const FullContract* contract = person.contracts.clubContract();
+    const auto item = static_cast<size_t>(m_criteria.cmbTransferStatus.itemIndex());
+    return !contract || item >= std::size(TransferStatusBits) ||
+           (contract->transferStatus & TransferStatusBits[item]) == 0;
+}
+
+bool PlayerFilter::rejectsSquadStatus(const Person& person) const {
+    const FullContract* contract = person.contracts.clubContract();
+    return !contract || contract->squadStatus != m_criteria.cmbSquadStatus.itemIndex();
+}
+
+bool PlayerFilter::rejectsContractType(const Person& person) const {
+    const FullContract* contract = person.contracts.clubContract();
+    switch (static_cast<ContractTypeItem>(m_criteria.cmbContractType.itemIndex())) {
+        case ContractTypeItem::PartTime:
+            return !contract || contract->fullTime != 0;
+        case ContractTypeItem::FullTime:
+            return !contract || contract->fullTime != 1;
+        case ContractTypeItem::Trial:
+            return contract || !dynamic_cast<const TrialContract*>(person.contracts.anyClubContract());
+    }
+    return true;
+}
+
+}  // namespace varrow

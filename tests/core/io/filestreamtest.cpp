@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <memory>
+
+#include "writer/bytewriter.h"
+#include "core/io/filestream.h"
+#include "core/base/errors.h"
+#include "core/io/streamsource.h"
+
+using namespace varrow;
+
+namespace {
+
+QByteArray counting(int n) {
+    QByteArray bytes(n, '\0');
+    for (int i = 0; i < n; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    return bytes;
+}
+
+struct Fixture {
+    explicit Fixture(QByteArray bytes, int32_t bufferSize = BufferedFileStream::defaultBufferSize) {
+        auto src = std::make_unique<MemorySource>(std::move(bytes));
+        source = src.get();
+        stream = std::make_unique<FileStream>(std::move(src), bufferSize);
+    }
+    MemorySource* source;
+    std::unique_ptr<FileStream> stream;
+};
+
+QString shortReadText(int wanted, int got) {
+    return QStringLiteral("Data file seems to be corrupt. Wanted to read %1 bytes, could only read %2 bytes.")
+        .arg(wanted)
+        .arg(got);
+}
+
+}  // namespace
+
+TEST(FMFileStream, PrimitivesAreLittleEndianAndSigned) {
+    fmwriter::ByteWriter w;
+    w.U8(0xFF).S8(-2).U16(0xBEEF).S16(-300).U32(0xDEADBEEF).S32(-123456789);
+    Fixture f(w.data());
+    EXPECT_EQ(f.stream->readU8(), 0xFF);
+    EXPECT_EQ(f.stream->readS8(), -2);
+    EXPECT_EQ(f.stream->readU16(), 0xBEEF);
+    EXPECT_EQ(f.stream->readS16(), -300);
+    EXPECT_EQ(f.stream->readU32(), 0xDEADBEEFu);
+    EXPECT_EQ(f.stream->readS32(), -123456789);
+    EXPECT_EQ(f.stream->position(), f.stream->size());
+}
+
+TEST(FMFileStream, ShortReadsRaiseWithWantedAndReadCounts) {
+    struct Case {
+        const char* name;
+        int size;
+        int skip;
+        int wanted;
+        int got;
+    } cases[] = {
+        {"4 of 3 left", 7, 4, 4, 3},
+        {"1 after skipping past the end", 7, 100, 1, 0},
+        {"across a buffer refill", 20, 14, 8, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(counting(c.size), 8);
+        f.stream->skip(c.skip);
+        char out[16];
+        try {
+            f.stream->read(out, c.wanted);
+            FAIL() << "no error";
+        } catch (const FileCorruptError& e) {
+            EXPECT_EQ(e.message(), shortReadText(c.wanted, c.got));
+        }
+    }
+}
+
+TEST(FMFileStream, ReadEndingExactlyAtTheEndAndEmptyReadSucceed) {
+    Fixture f(counting(6));
+    char out[6];
+    EXPECT_EQ(f.stream->read(out, 6), 6);
+    EXPECT_EQ(QByteArray(out, 6), counting(6));
+    EXPECT_EQ(f.stream->read(out, 0), 0);
+}
+
+TEST(FMFileStream, SmallReadsAcrossBufferBoundariesSeeEveryByte) {
+    const QByteArray bytes = counting(1000);
+    Fixture f(bytes, 16);
+    // 1-, 2- and 4-byte reads mixed so they straddle the 16-byte window at every offset.
+    int pos = 0;
+    const int widths[] = {1, 2, 4, 4, 2, 1, 4};
+    for (int i = 0; pos + 4 <= bytes.size(); ++i) {
+        const int width = widths[i % 7];
+        uint32_t expected = 0;
+        for (int b = 0; b < width; ++b) expected |= uint32_t(uint8_t(bytes[pos + b])) << (8 * b);
+        uint32_t got = width == 1 ? f.stream->readU8() : width == 2 ? f.stream->readU16() : f.stream->readU32();
+        ASSERT_EQ(got, expected) << "at " << pos;
+        pos += width;
+    }
+}
+
+TEST(FMFileStream, LargeReadIsServedChunkByChunk) {
+    const QByteArray bytes = counting(100);
+    Fixture f(bytes, 16);
+    f.stream->skip(2);
+    QByteArray out(56, '\0');  // three and a half buffers
+    EXPECT_EQ(f.stream->read(out.data(), out.size()), 56);
+    EXPECT_EQ(out, bytes.mid(2, 56));
+    EXPECT_EQ(f.source->readCount(), 4);
+}
+
+TEST(FMFileStream, RereadInsideTheWindowDoesNotTouchTheSource) {
+    Fixture f(counting(64));
+    const uint32_t first = f.stream->readU32();
+    const int64_t reads = f.source->readCount();
+    f.stream->skip(-2);
+    f.stream->skip(-2);
+    EXPECT_EQ(f.stream->readU32(), first);
+    EXPECT_EQ(f.source->readCount(), reads);
+}
+
+TEST(FMFileStream, SeeksClampAtBothEnds) {
+    struct Case {
+        const char* name;
+        int64_t start;
+        int64_t offset;
+        SeekOrigin origin;
+        int64_t expected;
+    } cases[] = {
+        {"-10 from the beginning", 0, -10, SeekOrigin::Begin, 0},
+        {"past the end from the beginning", 0, 50, SeekOrigin::Begin, 20},
+        {"-10 from position 5", 5, -10, SeekOrigin::Current, 0},
+        {"+3 from position 5", 5, 3, SeekOrigin::Current, 8},
+        {"+10 from the end", 0, 10, SeekOrigin::End, 20},
+        {"-4 from the end", 0, -4, SeekOrigin::End, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(counting(20));
+        f.stream->seek(c.start, SeekOrigin::Begin);
+        EXPECT_EQ(f.stream->seek(c.offset, c.origin), c.expected);
+        EXPECT_EQ(f.stream->position(), c.expected);
+    }
+}
+
+TEST(FMFileStream, MisuseRaisesStreamErrors) {
+    Fixture f(counting(4));
+    try {
+        f.stream->seek(0, static_cast<SeekOrigin>(3));
+        FAIL();
+    } catch (const StreamError& e) {
+        EXPECT_EQ(e.message(), "Unknown Seek Origin");
+    }
+    try {
+        f.stream->write("x", 1);
+        FAIL();
+    } catch (const StreamError& e) {
+        EXPECT_EQ(e.message(), "Read Only Stream, You can't write to it");
+    }
+}
+
+TEST(FMFileStream, WideStrings) {
+    struct Case {
+        const char* name;
+        int32_t count;
+        QString expected;
+        int64_t consumed;
+    } cases[] = {
+        {"count 0", 0, "", 4},
+        {"count -1", -1, "", 4},
+        {"count 3", 3, QString::fromUtf16(u"Łód"), 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fmwriter::ByteWriter w;
+        if (c.count > 0)
+            w.wStr(c.expected);
+        else
+            w.wStrCount(c.count);
+        w.U32(0xA5A5A5A5);
+        Fixture f(w.data());
+        EXPECT_EQ(f.stream->readWideString(), c.expected);
+        EXPECT_EQ(f.stream->position(), c.consumed);
+        EXPECT_EQ(f.stream->readU32(), 0xA5A5A5A5u);
+    }
+}
+
+TEST(FMFileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
+    fmwriter::ByteWriter w;
+    w.wStrCount(0x7FFFFFFF).U16('a').U16('b');
+    Fixture f(w.data());
+    try {
+        f.stream->readWideString();
+        FAIL();
+    } catch (const FileCorruptError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Data file seems to be corrupt. Wanted to read 4294967294 bytes, "
+                                              "could only read 4 bytes."));
+    }
+}
+
+TEST(FMFileStream, CountedSkips) {
+    fmwriter::ByteWriter w;
+    w.U8(2).filler(6).U16(3).filler(15).S32(2).filler(8).wStr("ab").U8(0x42);
+    Fixture f(w.data());
+    f.stream->skipByteCountedArray(3);
+    f.stream->skipWordCountedArray(5);
+    f.stream->skipIntCountedArray(4);
+    f.stream->skipWideString();
+    EXPECT_EQ(f.stream->readU8(), 0x42);
+}
+
+TEST(FMFileStream, PositionsBeyondFourGigabytesAreNotTruncated) {
+    // A source that claims 6 GiB: seeking and skipping must keep 64-bit positions.
+    struct HugeSource : StreamSource {
+        int64_t size() const override { return int64_t{6} << 30; }
+        int64_t readAt(int64_t, char* d, int64_t n) override {
+            std::memset(d, 0x11, static_cast<size_t>(n));
+            return n;
+        }
+    };
+    FileStream s(std::make_unique<HugeSource>(), 16);
+    s.seek(int64_t{5} << 30, SeekOrigin::Begin);
+    s.skip(int64_t{1} << 30);
+    EXPECT_EQ(s.position(), int64_t{6} << 30);
+    s.seek(-4, SeekOrigin::End);
+    EXPECT_EQ(s.readU32(), 0x11111111u);
+}
+
+TEST(FMFileStream, MissingFileRaisesTheOpenError) {
+    EXPECT_THROW(FileStream("/nonexistent/varrow/file.fm"), FileStreamError);
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "writer/bytewriter.h"
+#include "core/base/comparer.h"
+#include "core/io/gamedate.h"
+#include "core/io/filestream.h"
+#include "core/base/tokenizer.h"
+#include "core/records/hashtable.h"
+
+using namespace varrow;
+
+TEST(Hashtable, HashTakesTheAbsoluteRemainder) {
+    Hashtable table(5);
+    EXPECT_EQ(table.hash(-7), 2);
+    EXPECT_EQ(table.hash(7), 2);
+    EXPECT_EQ(table.hash(0), 0);
+    EXPECT_EQ(table.hash(INT32_MIN), std::abs(INT32_MIN % 5));
+}
+
+TEST(Hashtable, PutGetReplaceAndReset) {
+    int a = 1, b = 2, c = 3;
+    Hashtable table(0);
+    EXPECT_EQ(table.bucketCount(), 1);
+    EXPECT_EQ(table.put(10, &a), nullptr);
+    EXPECT_EQ(table.put(11, &b), nullptr);
+    EXPECT_EQ(table.put(10, &c), &a);
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(table.get(10), &c);
+    EXPECT_EQ(table.get(11), &b);
+    EXPECT_EQ(table.get(12), nullptr);
+    table.setBucketCount(7);
+    EXPECT_EQ(table.get(10), nullptr);
+    EXPECT_EQ(table.count(), 0);
+    table.put(-3, &a);
+    table.clear();
+    EXPECT_EQ(table.get(-3), nullptr);
+    EXPECT_EQ(table.bucketCount(), 7);
+}
+
+TEST(FMTokenizer, join) {
+    Tokenizer t;
+    EXPECT_EQ(t.join(", "), "");
+    t << "a";
+    EXPECT_EQ(t.join(", "), "a");
+    t << "b" << "c";
+    EXPECT_EQ(t.join(", "), "a, b, c");
+    EXPECT_EQ(t.join(""), "abc");
+}
+
+TEST(FMComparer, MaximumOfSignedValues) {
+    struct Case {
+        std::vector<int8_t> values;
+        int8_t expected;
+    } cases[] = {{{-5, -3}, -3}, {{}, 0}, {{127, -128}, 127}, {{-128}, -128}};
+    for (const Case& c : cases) {
+        Comparer comparer;
+        for (int8_t v : c.values) comparer.add(v);
+        EXPECT_EQ(comparer.max(), c.expected);
+    }
+}
+
+namespace {
+GameDate makeDate(uint16_t day, uint16_t year) {
+    GameDate d;
+    d.day = day;
+    d.year = year;
+    return d;
+}
+}  // namespace
+
+TEST(FMDate, ReadsDayThenYear) {
+    fmwriter::ByteWriter w;
+    w.date(59, 2004);
+    FileStream s(std::make_unique<MemorySource>(w.data()));
+    GameDate d;
+    d.loadFromStream(s);
+    EXPECT_EQ(d.day, 59);
+    EXPECT_EQ(d.year, 2004);
+    EXPECT_EQ(d.asDateTime(), QDate(2004, 2, 29));
+    EXPECT_EQ(d.oneYearLater(), QDate(2005, 3, 1));
+}
+
+TEST(FMDate, CalendarDatesAndDisplay) {
+    struct Case {
+        const char* name;
+        uint16_t day, year;
+        QString shown, oneYearLater;
+    } cases[] = {
+        {"new date", 0, 1900, "01.01.1900", "01.01.1901"},
+        {"unset marker", 1, 1900, "02.01.1900", "02.01.1901"},
+        {"day 59 in a leap year", 59, 2004, "29.02.2004", "01.03.2005"},
+        {"day 364 of 2003", 364, 2003, "31.12.2003", "30.12.2004"},
+        {"day beyond the year", 366, 2005, "02.01.2006", "02.01.2007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameDate d = makeDate(c.day, c.year);
+        EXPECT_EQ(formatDate(d.asDateTime()), c.shown);
+        EXPECT_EQ(formatDate(d.oneYearLater()), c.oneYearLater);
+    }
+    EXPECT_EQ(formatDate(makeDate(3, 0).asDateTime()), "");
+}
+
+TEST(FMDate, UnsetAndYearsBetween) {
+    EXPECT_TRUE(makeDate(1, 1900).isUnset());
+    EXPECT_FALSE(GameDate().isUnset());
+    EXPECT_FALSE(makeDate(1, 1901).isUnset());
+    EXPECT_EQ(GameDate::yearsBetween(makeDate(100, 1980), makeDate(99, 2005)), 24);
+    EXPECT_EQ(GameDate::yearsBetween(makeDate(100, 1980), makeDate(100, 2005)), 25);
+    EXPECT_EQ(GameDate::yearsBetween(makeDate(0, 2010), makeDate(5, 2005)), -5);
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include "searchworld.h"
+#include "writer/shortlistwriter.h"
+#include "core/io/shortlistfile.h"
+#include "core/model/club.h"
+#include "core/model/team.h"
+#include "core/base/errors.h"
+#include "core/search/resultcolumns.h"
+#include "core/search/searchcriteria.h"
+
+using namespace varrow;
+using namespace varrow::test;
+
+namespace {
+
+using V = std::vector<int32_t>;
+
+const int32_t AbilityColumn = findResultColumn(QStringLiteral("Ability"));
+const int32_t ContractEndColumn = findResultColumn(QStringLiteral("Contract End"));
+const int32_t RatingColumn = findResultColumn(QStringLiteral("Scout Rating"));
+
+class VarrowSearchTest : public SearchWorldTest {
+protected:
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // Every neighbouring pair of rows in order under the column, in the current direction.
+    void expectSortedBy(int32_t column) {
+        const int sign = search.sortDirection() == SortDirection::Ascending ? 1 : -1;
+        for (int32_t row = 0; row + 1 < search.count(); ++row)
+            EXPECT_LE(sign * search.compareRows(row, row + 1, column), 0)
+                << "rows " << row << ", " << row + 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(VarrowSearchTest, AllPlayersAreListedInPlayerListOrderAndShownByName) {
+    QStringList status;
+    search.setOnStatus([&](const QString& text) { status << text; });
+    search.fillAllPlayers();
+    EXPECT_EQ(listed(), (V{Tomas, Anna, John, Al, Pia, Bebeto}));
+    // "Bebeto", "Ólafsson, Pia", "smith, Anna", "Smith, John", "SMITHERS, Al", "Varek, Tomas"
+    EXPECT_EQ(rows(), (V{Bebeto, Pia, Anna, John, Al, Tomas}));
+    EXPECT_EQ(status, (QStringList{"Clearing List", "Sorting Result"}));
+}
+
+TEST_F(VarrowSearchTest, SetResultsKeepsOnlyPlayers) {
+    search.setResults({person(Staff), person(Al), nullptr, person(Youth), person(Tomas), person(Al)});
+    EXPECT_EQ(listed(), (V{Al, Tomas, Al}));
+    search.clear();
+    EXPECT_EQ(search.count(), 0);
+    EXPECT_EQ(search.rowPlayer(0), nullptr);
+}
+
+TEST_F(VarrowSearchTest, SortsAreStableInBothDirections) {
+    search.fillAllPlayers();  // by Name: Bebeto, Pia, Anna, John, Al, Tomas
+
+    // Abilities: Tomas and John 150, Anna and Pia 120, Al 90, Bebeto 60. Equal abilities keep the
+    // Name order, whichever way the list runs.
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
+    EXPECT_EQ(rows(), (V{John, Tomas, Pia, Anna, Al, Bebeto}));
+    expectSortedBy(AbilityColumn);
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Descending);
+    EXPECT_EQ(rows(), (V{Bebeto, Al, Pia, Anna, John, Tomas}));
+    expectSortedBy(AbilityColumn);
+
+    // From Name descending, the ties come the other way round.
+    search.sortBy(NameColumn, SortDirection::Descending);
+    EXPECT_EQ(rows(), (V{Tomas, Al, John, Anna, Pia, Bebeto}));
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(rows(), (V{Tomas, John, Anna, Pia, Al, Bebeto}));
+
+    // Results keep the order the players were found in.
+    EXPECT_EQ(listed(), (V{Tomas, Anna, John, Al, Pia, Bebeto}));
+}
+
+TEST_F(VarrowSearchTest, ContractEndPutsPlayersWithoutAClubContractFirst) {
+    search.fillAllPlayers();
+    search.clickHeader(ContractEndColumn);
+    // John (loan only) and Al (none) show 01.01.1900; then 2006, 2007, 2008, 2009.
+    EXPECT_EQ(rows(), (V{John, Al, Anna, Pia, Tomas, Bebeto}));
+    search.clickHeader(ContractEndColumn);
+    EXPECT_EQ(rows(), (V{Bebeto, Tomas, Pia, Anna, John, Al}));
+}
+
+TEST_F(VarrowSearchTest, ScoutRatingSortsHighestFirst) {
+    search.fillAllPlayers();
+    search.clickHeader(RatingColumn);
+    double previous = 1e9;
+    for (int32_t row = 0; row < search.count(); ++row) {
+        const double rating = search.rowPlayer(row)->asPlayer()->scoutRating()->bestRating;
+        EXPECT_LE(rating, previous);
+        previous = rating;
+    }
+    expectSortedBy(RatingColumn);
+}
+
+TEST_F(VarrowSearchTest, EveryColumnSortsInTheOrderOfItsComparison) {
+    search.fillAllPlayers();
+    for (int32_t column = 0; column < ResultColumnCount; ++column) {
+        SCOPED_TRACE(resultColumn(column)->title);
+        search.sortBy(column, SortDirection::Ascending);
+        expectSortedBy(column);
+        search.sortBy(column, SortDirection::Descending);
+        expectSortedBy(column);
+    }
+}
+
+TEST_F(VarrowSearchTest, CompareRowsByKind) {
+    search.fillAllPlayers();
+    const int32_t tomas = rowOf(Tomas), john = rowOf(John), al = rowOf(Al), anna = rowOf(Anna);
+    const struct {
+        const char* name;
+        int32_t a, b, column;
+        int expected;
+    } cases[] = {
+        {"text A before Z", john, tomas, NameColumn, -1},
+        {"text ignores case", anna, al, NameColumn, -1},  // "smith, Anna" before "SMITHERS, Al"
+        {"equal texts", tomas, anna, findResultColumn(QStringLiteral("Club")), 0},
+        {"equal numbers", tomas, john, AbilityColumn, 0},
+        {"higher number first", tomas, al, AbilityColumn, -1},
+        {"lower number after", al, tomas, AbilityColumn, 1},
+        {"earlier date first", al, tomas, ContractEndColumn, -1},
+        {"equal dates", al, john, ContractEndColumn, 0},
+        {"column outside the table", tomas, al, ResultColumnCount, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(search.compareRows(c.a, c.b, c.column), c.expected);
+    }
+}
+
+TEST_F(VarrowSearchTest, HeaderClicks) {
+    search.fillAllPlayers();
+    EXPECT_EQ(search.sortColumn(), NameColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
+
+    // The first click on the Name header puts Z on top.
+    search.clickHeader(NameColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Descending);
+    EXPECT_EQ(search.rowPlayer(0), person(Tomas));
+    search.clickHeader(NameColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
+    EXPECT_EQ(search.rowPlayer(0), person(Bebeto));
+
+    // Another column starts ascending, whatever the direction was.
+    search.clickHeader(NameColumn);
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(search.sortColumn(), AbilityColumn);
+    EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
+
+    // A new fill is shown in the current sort.
+    search.fillFromClub(db.clubs->get(0));
+    EXPECT_EQ(rows(), (V{Tomas, Anna, Anna, Pia, Bebeto}));
+}
+
+TEST_F(VarrowSearchTest, TypeAheadMatchesTheStartOfTheName) {
+    search.fillAllPlayers();
+    search.clickHeader(AbilityColumn);  // the Name is matched whatever the sort column
+    const struct {
+        const char* typed;
+        int32_t from;
+        int32_t person;  // -1: no row
+    } cases[] = {
+        {"smi", 0, John},  // John is above Anna when sorted by ability
+        {"SMI", 0, John},  {"smith, a", 0, Anna}, {"smithe", 0, Al},          {"óla", 0, Pia},
+        {"var", 0, Tomas}, {"smi", 2, Anna},  // the walk starts at the row given and wraps round
+        {"var", 2, Tomas}, {"x", 0, -1},          {"bebeto and more", 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int32_t row = search.findIncremental(QString::fromUtf8(c.typed), c.from);
+        EXPECT_EQ(row, c.person < 0 ? -1 : rowOf(c.person));
+    }
+    EXPECT_EQ(search.matchIncremental(rowOf(John), QStringLiteral("sMiTh")), 0);
+    EXPECT_NE(search.matchIncremental(rowOf(Tomas), QStringLiteral("smith")), 0);
+}
+
+TEST_F(VarrowSearchTest, TeamAndClubFills) {
+    QStringList status;
+    search.setOnStatus([&](const QString& text) { status << text; });
+
+    search.fillFromTeam(db.teams->get(0));  // members Tomas, Anna, the staff member, Bebeto
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto}));
+    EXPECT_EQ(status, (QStringList{"Clearing List", "Sorting Result"}));
+
+    search.fillFromClub(db.clubs->get(0));  // first team, then reserves: Anna is in both
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
+    EXPECT_EQ(rows(), (V{Bebeto, Pia, Anna, Anna, Tomas}));
+
+    search.fillFromClub(db.clubs->get(1));
+    EXPECT_EQ(listed(), (V{John}));
+
+    search.fillFromClub(nullptr);
+    EXPECT_EQ(search.count(), 0);
+}
+
+TEST_F(VarrowSearchTest, ShortlistRoundTripKeepsTheListingOrder) {
+    search.fillFromClub(db.clubs->get(0));
+    search.clickHeader(AbilityColumn);
+    const QString path = filePath(QStringLiteral("Castor.slf"));
+    search.saveShortlist(path);
+
+    ShortlistFile file;
+    file.loadFromFile(path);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < file.count(); ++i) ids.push_back(file.item(i));
+    EXPECT_EQ(
+        ids, (V{uniqueIDOf(Tomas), uniqueIDOf(Anna), uniqueIDOf(Bebeto), uniqueIDOf(Anna), uniqueIDOf(Pia)}));
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll().mid(10, 4), QByteArray("\x1F\x00\x00\x00", 4));  // the game id
+
+    search.clear();
+    search.loadShortlist(path);
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
+    EXPECT_EQ(rows(), (V{Tomas, Anna, Anna, Pia, Bebeto}));  // shown in the current sort
+}
+
+TEST_F(VarrowSearchTest, ShortlistDropsIdsOfNoPlayerAndRepeatsRepeatedOnes) {
+    fmwriter::ShortlistRecord layout;
+    layout.gameId = 999;  // made from another game: resolved as it is
+    layout.uniqueIds = {uniqueIDOf(Al), uniqueIDOf(Staff), 4711, uniqueIDOf(Youth),
+                      uniqueIDOf(Al), uniqueIDOf(John),  2000 /* a playing-data record's id */};
+    writeFile(QStringLiteral("mixed.slf"), fmwriter::shortlistBytes(layout));
+    QStringList status;
+    search.setOnStatus([&](const QString& text) { status << text; });
+    search.loadShortlist(filePath(QStringLiteral("mixed.slf")));
+    EXPECT_EQ(listed(), (V{Al, Al, John}));
+    EXPECT_TRUE(status.isEmpty());
+}
+
+TEST_F(VarrowSearchTest, AFailedShortlistLoadKeepsTheList) {
+    search.fillFromTeam(db.teams->get(0));
+    fmwriter::ShortlistRecord bad;
+    bad.magic[0] = 3;
+    bad.uniqueIds = {uniqueIDOf(Al)};
+    writeFile(QStringLiteral("bad.slf"), fmwriter::shortlistBytes(bad));
+    fmwriter::ShortlistRecord shortOne;
+    shortOne.uniqueIds = {uniqueIDOf(Al)};
+    shortOne.storedCount = 5;
+    writeFile(QStringLiteral("short.slf"), fmwriter::shortlistBytes(shortOne));
+
+    const struct {
+        const char* file;
+        QString message;  // empty: the reader's own corrupt-data message
+    } cases[] = {
+        {"bad.slf", "The file doesn't seem to be a valid Shortlist file."},
+        {"short.slf", {}},
+        {"missing.slf", "Couldn't read from Shortlist File, make sure the file exists."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            search.loadShortlist(filePath(QString::fromLatin1(c.file)));
+            ADD_FAILURE() << "no error";
+        } catch (const VarrowError& e) {
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(e.message(), c.message);
+            }
+        }
+        EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto}));
+    }
+}
+
+TEST_F(VarrowSearchTest, ShortlistSaveErrorsReachTheCaller) {
+    search.fillAllPlayers();
+    EXPECT_THROW(search.saveShortlist(filePath(QStringLiteral("no/such/folder/x.slf"))), AccessDeniedError);
+    EXPECT_EQ(search.count(), 6);
+}
+
+TEST_F(VarrowSearchTest, BindingEmptiesTheList) {
+    search.fillAllPlayers();
+    search.bindDatabase(&db);
+    EXPECT_EQ(search.count(), 0);
+    EXPECT_EQ(search.database(), &db);
+
+    // Without a database nothing resolves and a shortlist carries game id 0.
+    ResultList unbound;
+    unbound.fillAllPlayers();
+    EXPECT_EQ(unbound.count(), 0);
+    const QString path = filePath(QStringLiteral("x.slf"));
+    unbound.saveShortlist(path);
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), fmwriter::shortlistBytes({0, QStringLiteral("x"), {}}));
+}
+
+TEST_F(VarrowSearchTest, PlayerSearchListsThePlayersTheFilterKeeps) {
+    QStringList status;
+    search.setOnStatus([&](const QString& text) { status << text; });
+    search.filter().criteria().speAbilityMin.setValue(120);
+    ASSERT_TRUE(search.playerSearch());
+    EXPECT_EQ(listed(), (V{Tomas, Anna, John, Pia}));
+    EXPECT_EQ(rows(), (V{Pia, Anna, John, Tomas}));
+    // The filter's own texts come first, then the list's.
+    ASSERT_GE(status.size(), 3);
+    EXPECT_EQ(status.first(), "Finding Players");
+    EXPECT_EQ(status.mid(status.size() - 2), (QStringList{"Clearing List", "Sorting Result"}));
+
+    // A search the user does not confirm leaves the list.
+    search.filter().onShowCriteria = [](SearchCriteria& criteria) {
+        criteria.speAbilityMin.setValue(0);
+        return false;
+    };
+    EXPECT_FALSE(search.playerSearch());
+    EXPECT_EQ(listed(), (V{Tomas, Anna, John, Pia}));
+}
+
+TEST_F(VarrowSearchTest, TeamSearchListsTheSelectedSquadOrClub) {
+    TeamSearch& teams = search.teamSearchDialog();
+    search.fillFromTeam(db.teams->get(2));
+
+    // Nothing selected after binding: nothing changes.
+    EXPECT_FALSE(search.teamSearch());
+    EXPECT_EQ(listed(), (V{John}));
+
+    teams.setSearchText(QStringLiteral("CASTOR"));
+    ASSERT_EQ(teams.selectedClub(), db.clubs->get(0));
+    ASSERT_EQ(teams.squads().size(), 3u);  // "All Squads", first team, reserves
+    EXPECT_TRUE(search.teamSearch());
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
+
+    teams.selectSquad(2);
+    EXPECT_TRUE(search.teamSearch());
+    EXPECT_EQ(listed(), (V{Anna, Pia}));
+
+    // Binding again follows the new game and selects nothing.
+    search.bindDatabase(&db);
+    EXPECT_EQ(teams.selectedSquadIndex(), -1);
+    EXPECT_FALSE(search.teamSearch());
+}
