@@ -1,6 +1,7 @@
 // Applies arbitrary bytes as a language database (language 1) to a small loaded world whose clubs,
 // nations and competitions have the unique ids 1 to 3. Every failure must be one of the load errors
 // with its message: anything else (a crash, a sanitizer report, a hang, a huge allocation) is a finding.
+#include <cstdlib>
 #include <QByteArray>
 
 #include <cstddef>
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         langDB.loadFromStream(stream, world.clubs, world.competitions, world.nations);
     } catch (const varrow::VarrowError& e) {
-        if (e.message().isEmpty()) __builtin_trap();
+        if (e.message().isEmpty()) std::abort();
     }
     return 0;
 }

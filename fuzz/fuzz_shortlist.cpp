@@ -1,4 +1,5 @@
 // Reads arbitrary bytes as a shortlist file; every failure must be a load error with its message.
+#include <cstdlib>
 #include <QByteArray>
 
 #include <cstddef>
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         shortlist.loadFromStream(stream);
     } catch (const varrow::VarrowError& e) {
-        if (e.message().isEmpty()) __builtin_trap();
+        if (e.message().isEmpty()) std::abort();
     }
     return 0;
 }

@@ -1,6 +1,5 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "clioptions.h"
+#include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
 #include "core/export/exporterfactory.h"
 #include "core/model/club.h"
@@ -43,7 +43,7 @@ void printError(const QString& message) {
 // line per text.
 class StatusLine {
 public:
-    StatusLine() : m_terminal(isatty(fileno(stderr)) != 0) {}
+    StatusLine() : m_terminal(platform::isTerminal(stderr)) {}
     ~StatusLine() {
         if (m_terminal && m_drawn) std::fputs("\r\033[K", stderr);
     }

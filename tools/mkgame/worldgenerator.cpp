@@ -610,9 +610,9 @@ fmwriter::PersonRecord RecordWriter::person(int32_t index, int32_t personData, i
         r.otherNationsFlag = 1;
     }
 
-    const int32_t value = kind.player ? value(p) : 0;
-    fillContracts(r, p, value);
-    if (kind.player) r.playerPart = playerPart(p, playingData, value);
+    const int32_t playerValue = kind.player ? value(p) : 0;
+    fillContracts(r, p, playerValue);
+    if (kind.player) r.playerPart = playerPart(p, playingData, playerValue);
     if (kind.staff) r.staffPart = staffPart(p, nonPlayingData);
     if (p.role == Role::HumanManager)
         r.humanManager = savedFilters(m_firstNames[static_cast<size_t>(r.firstName)] + ' ' +
@@ -627,14 +627,14 @@ void RecordWriter::writePeopleTables(fmwriter::GameTables& tables) {
         playingDataCount += kindOf(p.role).player;
         nonPlayingDataCount += kindOf(p.role).staff;
     }
-    ByteWriter people, personData, playingData, nonPlayingData;
+    ByteWriter people, personData, playingDataBytes, nonPlayingData;
     people.reserve(int64_t{480} * static_cast<int64_t>(m_people.size()) + 4096);
     personData.reserve(int64_t{17} * personDataCount + 4);
-    playingData.reserve(int64_t{89} * playingDataCount + 4);
+    playingDataBytes.reserve(int64_t{89} * playingDataCount + 4);
     nonPlayingData.reserve(int64_t{43} * nonPlayingDataCount + 4);
     people.S32(static_cast<int32_t>(m_people.size()));
     personData.S32(personDataCount);
-    playingData.S32(playingDataCount);
+    playingDataBytes.S32(playingDataCount);
     nonPlayingData.S32(nonPlayingDataCount);
 
     int32_t nextPersonData = 0, nextPlayingData = 0, nextNonPlayingData = 0;
@@ -660,8 +660,8 @@ void RecordWriter::writePeopleTables(fmwriter::GameTables& tables) {
             fmwriter::writePersonData(personData, data);
         }
         if (kind.player) {
-            playingData.U8(0);
-            fmwriter::writePlayingData(playingData, playingData(plan, playingDataIndex));
+            playingDataBytes.U8(0);
+            fmwriter::writePlayingData(playingDataBytes, playingData(plan, playingDataIndex));
         }
         if (kind.staff) {
             fmwriter::NonPlayingDataRecord data;
@@ -674,7 +674,7 @@ void RecordWriter::writePeopleTables(fmwriter::GameTables& tables) {
     }
     tables.people = people.data();
     tables.personData = personData.data();
-    tables.playingData = playingData.data();
+    tables.playingData = playingDataBytes.data();
     tables.nonPlayingData = nonPlayingData.data();
 }
 

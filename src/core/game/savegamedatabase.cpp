@@ -20,7 +20,6 @@
 
 namespace varrow {
 
-SaveGameDatabase* CurrentDatabase = nullptr;
 
 namespace {
 
@@ -75,9 +74,7 @@ SaveGameDatabase::SaveGameDatabase()
       people(std::make_unique<PersonContainer>()),
       personData(std::make_unique<PersonDataContainer>()),
       playingData(std::make_unique<PlayingDataContainer>()),
-      nonPlayingData(std::make_unique<NonPlayingDataContainer>()) {
-    CurrentDatabase = this;
-}
+      nonPlayingData(std::make_unique<NonPlayingDataContainer>()) {}
 
 std::array<DatabaseTable*, 11> SaveGameDatabase::allTables() const {
     return {clubs.get(),  competitions.get(), nations.get(),    firstNames.get(),  secondNames.get(),
@@ -85,9 +82,7 @@ std::array<DatabaseTable*, 11> SaveGameDatabase::allTables() const {
             nonPlayingData.get()};
 }
 
-SaveGameDatabase::~SaveGameDatabase() {
-    if (CurrentDatabase == this) CurrentDatabase = nullptr;
-}
+SaveGameDatabase::~SaveGameDatabase() = default;
 
 void SaveGameDatabase::setOnStatus(StatusEvent handler) { onStatus = std::move(handler); }
 
@@ -225,7 +220,7 @@ void SaveGameDatabase::convertAllIndexes() {
     nations->convertIndexes(*teams);
     teams->convertIndexes(*competitions, *people, *nations, *clubs);
     people->convertIndexes(PersonLinkTables{*firstNames, *secondNames, *playingData, *nonPlayingData, *clubs,
-                                               *personData, *teams, *nations, *commonNames});
+                                               *personData, *teams, *nations, *commonNames, databaseVersion});
 }
 
 void SaveGameDatabase::loadGameInfo(FileStream& stream) {

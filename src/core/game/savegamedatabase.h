@@ -75,7 +75,5 @@ private:
     void loadGameInfo(FileStream& stream);
 };
 
-// The database the record code reads the version from; set by the database's constructor.
-extern SaveGameDatabase* CurrentDatabase;
 
 }  // namespace varrow

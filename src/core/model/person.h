@@ -49,7 +49,9 @@ protected:
     ~StaffView() = default;
 };
 
-// The nine tables a person's references point into, in the order the people pass receives them.
+// The nine tables a person's references point into, in the order the people pass receives them, and
+// the version of the game being loaded, which the rescaling of player attributes goes by (0 when no
+// game was read: each part then goes by the version it was read with).
 struct PersonLinkTables {
     const NameContainer& firstNames;
     const NameContainer& secondNames;
@@ -60,6 +62,7 @@ struct PersonLinkTables {
     const TeamContainer& teams;
     const NationContainer& nations;
     const NameContainer& commonNames;
+    int16_t gameVersion = 0;
 };
 
 // A person of the people table. Every person record ends with the person part read here; the

@@ -21,7 +21,7 @@ void Player::loadFromStream(FileStream& s, int16_t version) {
 }
 
 void Player::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData->resolveReferences(tables.playingData);
+    m_playerData->resolveReferences(tables.playingData, tables.gameVersion);
     Person::resolveReferences(tables);
 }
 
@@ -33,7 +33,7 @@ void PlayerNonPlayer::loadFromStream(FileStream& s, int16_t version) {
 }
 
 void PlayerNonPlayer::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData->resolveReferences(tables.playingData);
+    m_playerData->resolveReferences(tables.playingData, tables.gameVersion);
     m_nonPlayerData->resolveReferences(tables.nonPlayingData);
     Person::resolveReferences(tables);
 }

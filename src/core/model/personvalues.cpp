@@ -171,7 +171,7 @@ uint8_t Person::happinessLevel() const {
 }
 
 bool Person::hasNationality(const Nation* nation) const {
-    if (nation == nation) return true;
+    if (this->nation == nation) return true;
     for (int32_t i = 0; i < otherNations.count(); ++i)
         if (otherNations.item(i) == nation) return true;
     return false;

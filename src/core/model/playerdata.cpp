@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/records/corruptdata.h"
-#include "core/game/savegamedatabase.h"
 #include "core/model/playingdata.h"
 #include "core/io/filestream.h"
 
@@ -93,12 +92,10 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
     if (version >= 242) stream.skip(4);
 }
 
-void PlayerData::resolveReferences(const PlayingDataContainer& table) {
+void PlayerData::resolveReferences(const PlayingDataContainer& table, int16_t gameVersion) {
     playingData = table.get(m_playingDataIndex);
     if (!playingData) return;
-    // A database that has not read a game yet has version 0 and knows no better than this part.
-    const bool gameLoaded = CurrentDatabase && CurrentDatabase->databaseVersion != 0;
-    const int16_t version = gameLoaded ? CurrentDatabase->databaseVersion : m_version;
+    const int16_t version = gameVersion != 0 ? gameVersion : m_version;
     playingData->convertAttributes(currentAbility, version);
 }
 

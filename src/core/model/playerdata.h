@@ -15,9 +15,9 @@ public:
     void loadFromStream(FileStream& stream, int16_t version);
 
     // Links playingData and rescales its attributes with currentAbility for the game being loaded
-    // (CurrentDatabase's version; without a loaded game, the version this part was read with). A stored
+    // (gameVersion; 0 when no game was read, then the version this part was read with). A stored
     // position outside the table leaves playingData null and converts nothing. Runs once per load.
-    void resolveReferences(const PlayingDataContainer& table);
+    void resolveReferences(const PlayingDataContainer& table, int16_t gameVersion);
 
     int16_t homeReputation = 0;
     int16_t currentReputation = 0;

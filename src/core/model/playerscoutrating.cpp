@@ -327,7 +327,7 @@ QString formatScoutRating(double rating, const char* tag) {
 }
 
 void PlayerScoutRating::calculate(PersonData* personData, PlayerData* playerData) {
-    personData = personData;
+    this->personData = personData;
     m_playerData = playerData;
     for (const GroupInfo& group : Groups) this->*group.field = 0;
     bestRating = 0;

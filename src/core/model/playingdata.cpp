@@ -1,6 +1,7 @@
 #include "core/model/playingdata.h"
 
-#include "core/base/comparer.h"
+#include <algorithm>
+
 #include "core/io/filestream.h"
 
 namespace varrow {
@@ -101,9 +102,10 @@ void PlayingData::convertAttributes(int16_t currentAbility, int16_t databaseVers
 
 int8_t PlayingData::groupMax(PositionGroup group) const {
     const GroupMembers& members = Groups[static_cast<size_t>(group)];
-    Comparer comparer;
-    for (int i = 0; i < members.count; ++i) comparer.add(rating(members.members[static_cast<size_t>(i)]));
-    return comparer.max();
+    if (members.count == 0) return 0;
+    int8_t best = rating(members.members[0]);
+    for (int i = 1; i < members.count; ++i) best = std::max(best, rating(members.members[static_cast<size_t>(i)]));
+    return best;
 }
 
 }  // namespace varrow

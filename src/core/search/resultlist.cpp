@@ -1,5 +1,7 @@
 #include "core/search/resultlist.h"
 
+#include "core/base/platform.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -177,7 +179,7 @@ void ResultList::prefetchAhead(int32_t row) const {
     if (const Person* far = rowPlayer(row + PersonDistance)) {
         const char* bytes = reinterpret_cast<const char*>(far);
         for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64)
-            __builtin_prefetch(bytes + offset);
+            platform::prefetch(bytes + offset);
     }
     Person* near = rowPlayer(row + RecordDistance);
     if (!near) return;
@@ -188,7 +190,7 @@ void ResultList::prefetchAhead(int32_t row) const {
           static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
           static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
           static_cast<const void*>(near->commonName)})
-        if (record) __builtin_prefetch(record);
+        if (record) platform::prefetch(record);
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "searchworld.h"
+#include "core/search/searchworld.h"
 #include "core/export/csvexport.h"
 #include "core/export/txtexport.h"
 #include "core/model/club.h"

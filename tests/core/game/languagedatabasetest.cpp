@@ -138,7 +138,7 @@ QString apply(const QByteArray& bytes, World& world, int32_t languageID, Languag
 
 }  // namespace
 
-TEST(langDB, ChoosesTheBlockOfTheLanguage) {
+TEST(LanguageDatabase, ChoosesTheBlockOfTheLanguage) {
     LangDBFile file;
     file.blocks = {taggedBlock("Default"), taggedBlock("English"), taggedBlock("French"),
                    taggedBlock("Later")};
@@ -163,7 +163,7 @@ TEST(langDB, ChoosesTheBlockOfTheLanguage) {
     }
 }
 
-TEST(langDB, ReplacesEveryNameOfTheMatchedRecords) {
+TEST(LanguageDatabase, ReplacesEveryNameOfTheMatchedRecords) {
     LangDBBlock block;
     block.clubs = {{999, "Ghost Alt", "Ghost", "x", "Ghost 1", "Ghost 2"},
                    {101, "New Alt", "New Club", "Club Unused", "New Extra 1", ""}};
@@ -202,7 +202,7 @@ TEST(langDB, ReplacesEveryNameOfTheMatchedRecords) {
     EXPECT_EQ(world.clubs.count(), 2);
 }
 
-TEST(langDB, ReportsEverySectionAndItsProgress) {
+TEST(LanguageDatabase, ReportsEverySectionAndItsProgress) {
     LangDBBlock block = taggedBlock("T");
     block.skippedRecords = 1;
     block.clubs.resize(3);
@@ -224,7 +224,7 @@ TEST(langDB, ReportsEverySectionAndItsProgress) {
     EXPECT_EQ(progress, (std::vector<int32_t>{100, 33, 66, 100, 100, 100, 100, 100, 100, 50, 100}));
 }
 
-TEST(langDB, DamagedFiles) {
+TEST(LanguageDatabase, DamagedFiles) {
     const QByteArray good = fmwriter::langDB(oneLanguage(0, taggedBlock("Good")));
     auto patched = [&](int offset, QByteArray bytes) {
         return QByteArray(good).replace(offset, bytes.size(), bytes);
@@ -272,7 +272,7 @@ TEST(langDB, DamagedFiles) {
     }
 }
 
-TEST(langDB, NamesReplacedBeforeAFailureStayReplaced) {
+TEST(LanguageDatabase, NamesReplacedBeforeAFailureStayReplaced) {
     const QByteArray bytes = fmwriter::langDB(oneLanguage(0, taggedBlock("Early")));
     World world;
     // Cut inside the competition's second name: its first name is in, the second not.
@@ -283,7 +283,7 @@ TEST(langDB, NamesReplacedBeforeAFailureStayReplaced) {
     EXPECT_EQ(world.competition(302).name, "");
 }
 
-TEST(langDB, MissingFileIsAccessDenied) {
+TEST(LanguageDatabase, MissingFileIsAccessDenied) {
     QTemporaryDir dir;
     World world;
     LanguageDatabase langDB;

@@ -7,6 +7,7 @@
 #include "writer/savegamewriter.h"
 #include "core/game/savegamedatabase.h"
 #include "core/base/errors.h"
+#include "support/errormessage.h"
 
 using namespace varrow;
 using fmwriter::ByteWriter;
@@ -37,12 +38,7 @@ protected:
     // Loads the bytes; returns the error message, or an empty string on success.
     QString load(const QByteArray& bytes) {
         db.fileName = write(bytes);
-        try {
-            db.load();
-        } catch (const VarrowError& e) {
-            return e.message();
-        }
-        return {};
+        return test::errorMessage([&] { db.load(); }, QString());
     }
     QTemporaryDir dir;
     int files = 0;
@@ -62,7 +58,6 @@ TEST_F(SaveGameTest, ReadsVersionDateAndGameId) {
     EXPECT_EQ(db.gameDate.year, 2004);
     EXPECT_EQ(db.gameID, -77);
     EXPECT_EQ(status.mid(0, 2), (QStringList{"Clearing Memory", "Finding game_db.dat"}));
-    EXPECT_EQ(CurrentDatabase, &db);
 }
 
 TEST_F(SaveGameTest, HeaderAndEntryFaults) {

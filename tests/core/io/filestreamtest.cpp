@@ -37,7 +37,7 @@ QString shortReadText(int wanted, int got) {
 
 }  // namespace
 
-TEST(FMFileStream, PrimitivesAreLittleEndianAndSigned) {
+TEST(FileStream, PrimitivesAreLittleEndianAndSigned) {
     fmwriter::ByteWriter w;
     w.U8(0xFF).S8(-2).U16(0xBEEF).S16(-300).U32(0xDEADBEEF).S32(-123456789);
     Fixture f(w.data());
@@ -50,7 +50,7 @@ TEST(FMFileStream, PrimitivesAreLittleEndianAndSigned) {
     EXPECT_EQ(f.stream->position(), f.stream->size());
 }
 
-TEST(FMFileStream, ShortReadsRaiseWithWantedAndReadCounts) {
+TEST(FileStream, ShortReadsRaiseWithWantedAndReadCounts) {
     struct Case {
         const char* name;
         int size;
@@ -76,7 +76,7 @@ TEST(FMFileStream, ShortReadsRaiseWithWantedAndReadCounts) {
     }
 }
 
-TEST(FMFileStream, ReadEndingExactlyAtTheEndAndEmptyReadSucceed) {
+TEST(FileStream, ReadEndingExactlyAtTheEndAndEmptyReadSucceed) {
     Fixture f(counting(6));
     char out[6];
     EXPECT_EQ(f.stream->read(out, 6), 6);
@@ -84,7 +84,7 @@ TEST(FMFileStream, ReadEndingExactlyAtTheEndAndEmptyReadSucceed) {
     EXPECT_EQ(f.stream->read(out, 0), 0);
 }
 
-TEST(FMFileStream, SmallReadsAcrossBufferBoundariesSeeEveryByte) {
+TEST(FileStream, SmallReadsAcrossBufferBoundariesSeeEveryByte) {
     const QByteArray bytes = counting(1000);
     Fixture f(bytes, 16);
     // 1-, 2- and 4-byte reads mixed so they straddle the 16-byte window at every offset.
@@ -100,7 +100,7 @@ TEST(FMFileStream, SmallReadsAcrossBufferBoundariesSeeEveryByte) {
     }
 }
 
-TEST(FMFileStream, LargeReadIsServedChunkByChunk) {
+TEST(FileStream, LargeReadIsServedChunkByChunk) {
     const QByteArray bytes = counting(100);
     Fixture f(bytes, 16);
     f.stream->skip(2);
@@ -110,7 +110,7 @@ TEST(FMFileStream, LargeReadIsServedChunkByChunk) {
     EXPECT_EQ(f.source->readCount(), 4);
 }
 
-TEST(FMFileStream, RereadInsideTheWindowDoesNotTouchTheSource) {
+TEST(FileStream, RereadInsideTheWindowDoesNotTouchTheSource) {
     Fixture f(counting(64));
     const uint32_t first = f.stream->readU32();
     const int64_t reads = f.source->readCount();
@@ -120,7 +120,7 @@ TEST(FMFileStream, RereadInsideTheWindowDoesNotTouchTheSource) {
     EXPECT_EQ(f.source->readCount(), reads);
 }
 
-TEST(FMFileStream, SeeksClampAtBothEnds) {
+TEST(FileStream, SeeksClampAtBothEnds) {
     struct Case {
         const char* name;
         int64_t start;
@@ -144,7 +144,7 @@ TEST(FMFileStream, SeeksClampAtBothEnds) {
     }
 }
 
-TEST(FMFileStream, MisuseRaisesStreamErrors) {
+TEST(FileStream, MisuseRaisesStreamErrors) {
     Fixture f(counting(4));
     try {
         f.stream->seek(0, static_cast<SeekOrigin>(3));
@@ -160,7 +160,7 @@ TEST(FMFileStream, MisuseRaisesStreamErrors) {
     }
 }
 
-TEST(FMFileStream, WideStrings) {
+TEST(FileStream, WideStrings) {
     struct Case {
         const char* name;
         int32_t count;
@@ -186,7 +186,7 @@ TEST(FMFileStream, WideStrings) {
     }
 }
 
-TEST(FMFileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
+TEST(FileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
     fmwriter::ByteWriter w;
     w.wStrCount(0x7FFFFFFF).U16('a').U16('b');
     Fixture f(w.data());
@@ -199,7 +199,7 @@ TEST(FMFileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
     }
 }
 
-TEST(FMFileStream, CountedSkips) {
+TEST(FileStream, CountedSkips) {
     fmwriter::ByteWriter w;
     w.U8(2).filler(6).U16(3).filler(15).S32(2).filler(8).wStr("ab").U8(0x42);
     Fixture f(w.data());
@@ -210,7 +210,7 @@ TEST(FMFileStream, CountedSkips) {
     EXPECT_EQ(f.stream->readU8(), 0x42);
 }
 
-TEST(FMFileStream, PositionsBeyondFourGigabytesAreNotTruncated) {
+TEST(FileStream, PositionsBeyondFourGigabytesAreNotTruncated) {
     // A source that claims 6 GiB: seeking and skipping must keep 64-bit positions.
     struct HugeSource : StreamSource {
         int64_t size() const override { return int64_t{6} << 30; }
@@ -227,6 +227,6 @@ TEST(FMFileStream, PositionsBeyondFourGigabytesAreNotTruncated) {
     EXPECT_EQ(s.readU32(), 0x11111111u);
 }
 
-TEST(FMFileStream, MissingFileRaisesTheOpenError) {
+TEST(FileStream, MissingFileRaisesTheOpenError) {
     EXPECT_THROW(FileStream("/nonexistent/varrow/file.fm"), FileStreamError);
 }

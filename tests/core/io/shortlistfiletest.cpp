@@ -42,7 +42,7 @@ const QString ShortRead = "Data file seems to be corrupt.";
 
 }  // namespace
 
-TEST(ShortListFile, SaveWritesTheLayout) {
+TEST(ShortlistFile, SaveWritesTheLayout) {
     struct Case {
         const char* fileName;
         int32_t gameId;
@@ -76,7 +76,7 @@ TEST(ShortListFile, SaveWritesTheLayout) {
     }
 }
 
-TEST(ShortListFile, SaveReplacesAnExistingFileAndLeavesNothingElse) {
+TEST(ShortlistFile, SaveReplacesAnExistingFileAndLeavesNothingElse) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Keepers.slf");
     writeAll(path, QByteArray(4096, 'z'));
@@ -87,7 +87,7 @@ TEST(ShortListFile, SaveReplacesAnExistingFileAndLeavesNothingElse) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Keepers.slf"});
 }
 
-TEST(ShortListFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
+TEST(ShortlistFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("taken.slf");
     for (const QString& path : {dir.filePath("missing/folder/x.slf"), dir.filePath("taken.slf")}) {
@@ -106,7 +106,7 @@ TEST(ShortListFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.slf"});
 }
 
-TEST(ShortListFile, LoadReadsIdsAndIgnoresWhatItDoesNotNeed) {
+TEST(ShortlistFile, LoadReadsIdsAndIgnoresWhatItDoesNotNeed) {
     struct Case {
         const char* name;
         ShortlistRecord layout;
@@ -130,7 +130,7 @@ TEST(ShortListFile, LoadReadsIdsAndIgnoresWhatItDoesNotNeed) {
     }
 }
 
-TEST(ShortListFile, DamagedFilesFailAndLeaveNoItems) {
+TEST(ShortlistFile, DamagedFilesFailAndLeaveNoItems) {
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -165,7 +165,7 @@ TEST(ShortListFile, DamagedFilesFailAndLeaveNoItems) {
     }
 }
 
-TEST(ShortListFile, MissingFileIsAccessDenied) {
+TEST(ShortlistFile, MissingFileIsAccessDenied) {
     QTemporaryDir dir;
     ShortlistFile list;
     try {

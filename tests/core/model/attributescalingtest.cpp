@@ -114,25 +114,17 @@ TEST(AttributeScaling, ResolvingThePlayerPartConvertsForTheLoadedGame) {
     struct Case {
         const char* name;
         int16_t partVersion;
-        int16_t databaseVersion;  // 0 until a game is read
-        bool hasDatabase;
+        int16_t gameVersion;  // 0 until a game is read
         int8_t penalties;
     };
     const Case cases[] = {
-        {"database 234 wins over the part's 235", 235, 234, true, 17},
-        {"database 235 wins over the part's 234", 234, 235, true, 12},
-        {"no database, player part of 234", 234, 0, false, 17},
-        {"no database, player part of 235", 235, 0, false, 12},
-        {"database with no game read, player part of 234", 234, 0, true, 17},
+        {"game 234 wins over the part's 235", 235, 234, 17},
+        {"game 235 wins over the part's 234", 234, 235, 12},
+        {"no game read, player part of 234", 234, 0, 17},
+        {"no game read, player part of 235", 235, 0, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<SaveGameDatabase> database;
-        if (c.hasDatabase) {
-            database = std::make_unique<SaveGameDatabase>();
-            database->databaseVersion = c.databaseVersion;
-        }
-        ASSERT_EQ(CurrentDatabase, database.get());
 
         fmwriter::PlayingDataRecord stored;
         stored.attribute(8) = 12;  // Penalties
@@ -151,13 +143,12 @@ TEST(AttributeScaling, ResolvingThePlayerPartConvertsForTheLoadedGame) {
         FileStream stream = streamOver(out.data());
         PlayerData part;
         part.loadFromStream(stream, c.partVersion);
-        part.resolveReferences(table);
+        part.resolveReferences(table, c.gameVersion);
 
         ASSERT_EQ(part.playingData, table.get(0));
         EXPECT_EQ(part.playingData->attribute(Attribute::Penalties), c.penalties);
         EXPECT_EQ(part.playingData->attribute(Attribute::Crossing), scaleAttribute(50, 150));
     }
-    EXPECT_EQ(CurrentDatabase, nullptr);
 }
 
 TEST(PositionGroups, MaximaExamples) {

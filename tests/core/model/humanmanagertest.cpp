@@ -13,6 +13,7 @@
 #include "core/model/humanmanagerprefix.h"
 #include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "support/errormessage.h"
 
 using namespace fmwriter;
 using varrow::FileCorruptError;
@@ -37,12 +38,7 @@ int64_t walkEnd(const QByteArray& bytes, const Walk& walk) {
 }
 
 QString walkError(const QByteArray& bytes, const Walk& walk) {
-    try {
-        walkEnd(bytes, walk);
-    } catch (const FileCorruptError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
+    return varrow::test::errorMessage<FileCorruptError>([&] { walkEnd(bytes, walk); });
 }
 
 Tag tag(const char* text) {

@@ -25,6 +25,7 @@
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
 #include "core/base/errors.h"
+#include "support/errormessage.h"
 
 namespace varrow::test {
 namespace {
@@ -121,12 +122,7 @@ std::unique_ptr<PersonContainer> loadPeople(const std::vector<PersonRecord>& peo
 }
 
 QString loadError(const std::vector<PersonRecord>& people, int16_t version) {
-    try {
-        loadPeople(people, version);
-    } catch (const LoadError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
+    return test::errorMessage<LoadError>([&] { loadPeople(people, version); });
 }
 
 template <class Table, class Record>
@@ -503,7 +499,6 @@ TEST(PersonContainer, ScoutRatingSeesThePlayersOwnRescaledAttributes) {
     for (int a = 0; a < fmwriter::PlayingDataRecord::attributes; ++a)
         stored.attribute(a) = static_cast<int8_t>(a % 2 == 0 ? 40 : -20);
     const World world(stored);
-    ASSERT_EQ(CurrentDatabase, nullptr) << "the rescaling would go by a loaded game's version";
 
     PersonRecord record = person(2);
     record.playerPart.currentAbility = 150;

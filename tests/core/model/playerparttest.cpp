@@ -46,7 +46,7 @@ fmwriter::PlayerPartRecord fullPart() {
 }  // namespace
 
 // The fixed part is 88 bytes, four flag or count bytes follow; the version decides the rest.
-TEST(playerPart, MinimalPartSizeFollowsTheVersion) {
+TEST(PlayerPart, MinimalPartSizeFollowsTheVersion) {
     struct Case {
         int16_t version;
         int64_t size;
@@ -70,7 +70,7 @@ TEST(playerPart, MinimalPartSizeFollowsTheVersion) {
     }
 }
 
-TEST(playerPart, ReadsKeptValuesAndWalksEveryBlockAtEachVersionBoundary) {
+TEST(PlayerPart, ReadsKeptValuesAndWalksEveryBlockAtEachVersionBoundary) {
     for (int16_t version : {203, 206, 207, 227, 228, 241, 242, 243, 244}) {
         SCOPED_TRACE(version);
         fmwriter::ByteWriter out;
@@ -93,7 +93,7 @@ TEST(playerPart, ReadsKeptValuesAndWalksEveryBlockAtEachVersionBoundary) {
     }
 }
 
-TEST(playerPart, BookingCountOfUnknownTypeIsCorruptData) {
+TEST(PlayerPart, BookingCountOfUnknownTypeIsCorruptData) {
     struct Case {
         uint8_t type;
         const char* value;
@@ -122,7 +122,7 @@ TEST(playerPart, BookingCountOfUnknownTypeIsCorruptData) {
 
 // A part cut short anywhere, inside the counted and flagged blocks too, fails as a short read. Only a
 // cut in its closing 8 skipped bytes passes unnoticed here; the person part's next read then fails.
-TEST(playerPart, TruncatedPartIsCorruptDataWherever) {
+TEST(PlayerPart, TruncatedPartIsCorruptDataWherever) {
     fmwriter::ByteWriter out;
     fmwriter::writePlayerPart(out, fullPart(), 244);
     const QByteArray full = out.data();
@@ -133,7 +133,7 @@ TEST(playerPart, TruncatedPartIsCorruptDataWherever) {
     }
 }
 
-TEST(playerPart, ResolveLinksThePlayingDataAndLeavesAnOutOfRangePositionNil) {
+TEST(PlayerPart, ResolveLinksThePlayingDataAndLeavesAnOutOfRangePositionNil) {
     fmwriter::ByteWriter tableBytes;
     fmwriter::writePlainTable(tableBytes, {fmwriter::PlayingDataRecord{}, fmwriter::PlayingDataRecord{}},
                               &fmwriter::writePlayingData);
@@ -150,12 +150,12 @@ TEST(playerPart, ResolveLinksThePlayingDataAndLeavesAnOutOfRangePositionNil) {
         FileStream stream = streamOver(out.data());
         PlayerData part;
         part.loadFromStream(stream, 240);
-        part.resolveReferences(table);
+        part.resolveReferences(table, 0);
         EXPECT_EQ(part.playingData, index == 1 ? table.get(1) : nullptr);
     }
 }
 
-TEST(staffPart, ReadsEighteenBytesAndLinksTheNonPlayingData) {
+TEST(StaffPart, ReadsEighteenBytesAndLinksTheNonPlayingData) {
     fmwriter::ByteWriter tableBytes;
     fmwriter::writePlainTable(tableBytes,
                               {fmwriter::NonPlayingDataRecord{}, fmwriter::NonPlayingDataRecord{}},

@@ -78,7 +78,7 @@ std::array<double, 7> ratingsOf(const PlayerScoutRating& r) {
 
 }  // namespace
 
-TEST(m_scoutRating, PerfectPlayerReachesTheTopOfEveryGroup) {
+TEST(ScoutRating, PerfectPlayerReachesTheTopOfEveryGroup) {
     LocaleGuard locale(english);
     Player player;
     makePerfect(player);
@@ -104,7 +104,7 @@ TEST(m_scoutRating, PerfectPlayerReachesTheTopOfEveryGroup) {
 }
 
 // Turning one inverted value from 1 (its best) to 20 takes 19/20 of the row's weight off each group.
-TEST(m_scoutRating, InvertedRowsCountTwentyOneMinusTheValue) {
+TEST(ScoutRating, InvertedRowsCountTwentyOneMinusTheValue) {
     struct Case {
         const char* name;
         int8_t* (*value)(Player&);
@@ -138,7 +138,7 @@ TEST(m_scoutRating, InvertedRowsCountTwentyOneMinusTheValue) {
 // An ordinary player with a different value in almost every slot. The expected ratings were worked out
 // independently, term by term in IEEE doubles and in each group's own order; the goalkeeper's differs
 // in the last bit from what table order would give.
-TEST(m_scoutRating, OrdinaryPlayerIsRatedToTheBit) {
+TEST(ScoutRating, OrdinaryPlayerIsRatedToTheBit) {
     LocaleGuard locale(english);
     Player player;
     player.person.values = {2, 3, 3, 12, 6, 10, 9, 20};
@@ -166,7 +166,7 @@ TEST(m_scoutRating, OrdinaryPlayerIsRatedToTheBit) {
 
 // Which group names the best rating. With the perfect player every outfield group rates exactly 100,
 // so ties keep the earlier group of GK, D, DM, M, AM, W, A.
-TEST(m_scoutRating, BestRatingIsTheFirstHighestAmongTheGroupsPlayed) {
+TEST(ScoutRating, BestRatingIsTheFirstHighestAmongTheGroupsPlayed) {
     struct Case {
         const char* name;
         std::initializer_list<std::pair<PitchPosition, int8_t>> positions;
@@ -211,7 +211,7 @@ TEST(m_scoutRating, BestRatingIsTheFirstHighestAmongTheGroupsPlayed) {
     }
 }
 
-TEST(m_scoutRating, WingerBeatsMidfielderOnlyWithAStrictlyHigherRating) {
+TEST(ScoutRating, WingerBeatsMidfielderOnlyWithAStrictlyHigherRating) {
     struct Case {
         const char* name;
         std::initializer_list<Attribute> best;
@@ -242,7 +242,7 @@ TEST(m_scoutRating, WingerBeatsMidfielderOnlyWithAStrictlyHigherRating) {
 }
 
 // The defender group rates the larger of maxDefender and the Sweeper rating.
-TEST(m_scoutRating, DefenderRatingUsesTheBetterOfDefenderAndSweeper) {
+TEST(ScoutRating, DefenderRatingUsesTheBetterOfDefenderAndSweeper) {
     struct Case {
         const char* name;
         std::initializer_list<std::pair<PitchPosition, int8_t>> positions;
@@ -268,7 +268,7 @@ TEST(m_scoutRating, DefenderRatingUsesTheBetterOfDefenderAndSweeper) {
 
 // Without personal data or playing data there is nothing to rate: zeros and the "(?)" text, also
 // for a rating object that held a player's values before.
-TEST(m_scoutRating, MissingRecordsRateZero) {
+TEST(ScoutRating, MissingRecordsRateZero) {
     LocaleGuard locale(english);
     Player player;
     makePerfect(player);
@@ -294,7 +294,7 @@ TEST(m_scoutRating, MissingRecordsRateZero) {
     EXPECT_EQ(r.m_playerData, nullptr);
 }
 
-TEST(m_scoutRating, TextUsesTheUsersDecimalSeparator) {
+TEST(ScoutRating, TextUsesTheUsersDecimalSeparator) {
     struct Case {
         const QLocale& locale;
         double rating;

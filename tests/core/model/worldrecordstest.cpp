@@ -262,7 +262,7 @@ TEST(NameRecord, ReadsTheNameAndThePairAfterSixBytes) {
 // ---------------------------------------------------------------------------------------------------
 // Transfer-info block.
 
-TEST(transferInfos, ConsumesEachEntryTypesPayload) {
+TEST(TransferInfos, ConsumesEachEntryTypesPayload) {
     using Entry = fmwriter::TransferInfoEntry;
     const struct {
         const char* name;

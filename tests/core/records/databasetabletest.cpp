@@ -41,7 +41,7 @@ FileStream streamOf(const QByteArray& bytes) { return FileStream(std::make_uniqu
 
 }  // namespace
 
-TEST(FMDatabaseContainer, LoadsRecordsInOrderWithProgressAndIndex) {
+TEST(DatabaseTable, LoadsRecordsInOrderWithProgressAndIndex) {
     fmwriter::ByteWriter w;
     w.S32(3);
     record(w, 5, 100);
@@ -65,7 +65,7 @@ TEST(FMDatabaseContainer, LoadsRecordsInOrderWithProgressAndIndex) {
     EXPECT_EQ(table.findByUniqueID(300), nullptr);
 }
 
-TEST(FMDatabaseContainer, EmptyTableReadsOnlyItsCount) {
+TEST(DatabaseTable, EmptyTableReadsOnlyItsCount) {
     fmwriter::ByteWriter w;
     w.S32(0).U8(0x42);
     FileStream s = streamOf(w.data());
@@ -78,7 +78,7 @@ TEST(FMDatabaseContainer, EmptyTableReadsOnlyItsCount) {
     EXPECT_EQ(s.readU8(), 0x42);
 }
 
-TEST(FMDatabaseContainer, RecordFailuresAreWrappedWithNumberPositionAndVersion) {
+TEST(DatabaseTable, RecordFailuresAreWrappedWithNumberPositionAndVersion) {
     struct Case {
         const char* name;
         std::function<void(fmwriter::ByteWriter&)> third;
@@ -113,7 +113,7 @@ TEST(FMDatabaseContainer, RecordFailuresAreWrappedWithNumberPositionAndVersion) 
     }
 }
 
-TEST(FMDatabaseContainer, OutOfMemoryNamesTheRecordAndTable) {
+TEST(DatabaseTable, OutOfMemoryNamesTheRecordAndTable) {
     struct HungryTable : SmallTable {
         std::unique_ptr<DatabaseRecord> createEntity(uint8_t) override { throw std::bad_alloc(); }
     };
@@ -130,7 +130,7 @@ TEST(FMDatabaseContainer, OutOfMemoryNamesTheRecordAndTable) {
     }
 }
 
-TEST(FMDatabaseContainer, NegativeOrHugeCountsDoNotAllocate) {
+TEST(DatabaseTable, NegativeOrHugeCountsDoNotAllocate) {
     {
         fmwriter::ByteWriter w;
         w.S32(-4);
@@ -154,7 +154,7 @@ TEST(FMDatabaseContainer, NegativeOrHugeCountsDoNotAllocate) {
     }
 }
 
-TEST(FMDatabaseContainer, ConversionPassReportsStatusAndProgress) {
+TEST(DatabaseTable, ConversionPassReportsStatusAndProgress) {
     fmwriter::ByteWriter w;
     w.S32(2);
     record(w, 1, 1);
@@ -175,7 +175,7 @@ TEST(FMDatabaseContainer, ConversionPassReportsStatusAndProgress) {
     EXPECT_EQ(table.findByUniqueID(1), nullptr);
 }
 
-TEST(FMList, StoredIndexesBecomeReferencesOrNil) {
+TEST(RecordRefs, StoredIndexesBecomeReferencesOrNil) {
     fmwriter::ByteWriter tableBytes;
     tableBytes.S32(3);
     for (int i = 0; i < 3; ++i) record(tableBytes, static_cast<int16_t>(i), i);

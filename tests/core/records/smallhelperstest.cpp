@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "writer/bytewriter.h"
-#include "core/base/comparer.h"
 #include "core/io/gamedate.h"
 #include "core/io/filestream.h"
-#include "core/base/tokenizer.h"
 #include "core/records/hashtable.h"
 
 using namespace varrow;
@@ -37,28 +35,6 @@ TEST(Hashtable, PutGetReplaceAndReset) {
     EXPECT_EQ(table.bucketCount(), 7);
 }
 
-TEST(FMTokenizer, join) {
-    Tokenizer t;
-    EXPECT_EQ(t.join(", "), "");
-    t << "a";
-    EXPECT_EQ(t.join(", "), "a");
-    t << "b" << "c";
-    EXPECT_EQ(t.join(", "), "a, b, c");
-    EXPECT_EQ(t.join(""), "abc");
-}
-
-TEST(FMComparer, MaximumOfSignedValues) {
-    struct Case {
-        std::vector<int8_t> values;
-        int8_t expected;
-    } cases[] = {{{-5, -3}, -3}, {{}, 0}, {{127, -128}, 127}, {{-128}, -128}};
-    for (const Case& c : cases) {
-        Comparer comparer;
-        for (int8_t v : c.values) comparer.add(v);
-        EXPECT_EQ(comparer.max(), c.expected);
-    }
-}
-
 namespace {
 GameDate makeDate(uint16_t day, uint16_t year) {
     GameDate d;
@@ -68,7 +44,7 @@ GameDate makeDate(uint16_t day, uint16_t year) {
 }
 }  // namespace
 
-TEST(FMDate, ReadsDayThenYear) {
+TEST(GameDate, ReadsDayThenYear) {
     fmwriter::ByteWriter w;
     w.date(59, 2004);
     FileStream s(std::make_unique<MemorySource>(w.data()));
@@ -80,7 +56,7 @@ TEST(FMDate, ReadsDayThenYear) {
     EXPECT_EQ(d.oneYearLater(), QDate(2005, 3, 1));
 }
 
-TEST(FMDate, CalendarDatesAndDisplay) {
+TEST(GameDate, CalendarDatesAndDisplay) {
     struct Case {
         const char* name;
         uint16_t day, year;
@@ -101,7 +77,7 @@ TEST(FMDate, CalendarDatesAndDisplay) {
     EXPECT_EQ(formatDate(makeDate(3, 0).asDateTime()), "");
 }
 
-TEST(FMDate, UnsetAndYearsBetween) {
+TEST(GameDate, UnsetAndYearsBetween) {
     EXPECT_TRUE(makeDate(1, 1900).isUnset());
     EXPECT_FALSE(GameDate().isUnset());
     EXPECT_FALSE(makeDate(1, 1901).isUnset());

@@ -135,7 +135,7 @@ TEST_F(CellTextTest, OutsideTheTableOrTheListIsEmpty) {
 
 // Attribute columns read one byte each: give every byte its own value and check each column shows
 // the byte the model names after it.
-TEST(resultColumns, AttributeColumnsReadTheirBytes) {
+TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     PlayingData playing;
     for (int i = 0; i < PlayingValueCount; ++i) playing.values[i] = static_cast<int8_t>(i + 1);
     playing.values[attributeByte(Attribute::Acceleration)] = -3;  // shown signed
@@ -189,7 +189,7 @@ TEST(resultColumns, AttributeColumnsReadTheirBytes) {
         EXPECT_EQ(integerValue(bareRow, column), 0);
 }
 
-TEST(resultColumns, TableShape) {
+TEST(ResultColumns, TableShape) {
     const auto columns = resultColumns();
     ASSERT_EQ(columns.size(), static_cast<size_t>(ResultColumnCount));
     QSet<QString> titles;
@@ -203,7 +203,7 @@ TEST(resultColumns, TableShape) {
     EXPECT_EQ(resultColumn(ResultColumnCount), nullptr);
 }
 
-TEST(resultColumns, AmountsFollowTheLocale) {
+TEST(ResultColumns, AmountsFollowTheLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(formatAmount(1250000), "1,250,000");
     EXPECT_EQ(formatAmount(-1250000), "-1,250,000");

@@ -86,16 +86,16 @@ TEST_F(CriteriaFileTest, MissingKeysTakeTheirDefaultsAndNullSelectsNothing) {
     criteria().speMaxPace.setValue(5);
     criteria().cmbBased.setItemIndex(0);
     criteria().cmbContract.setItemIndex(2);
-    const SearchCriteria read = read(
+    const SearchCriteria loaded = read(
         R"({"speMinAge": 20, "cmbContract": null, "speAbilityMax": 300, "cmbTransferStatus": "Listed For Loan"})");
-    EXPECT_EQ(read.speMinAge.value(), 20);
-    EXPECT_EQ(read.speAbilityMax.value(), 200);  // brought inside the field's bounds
-    EXPECT_EQ(read.cmbTransferStatus.itemIndex(), 1);
-    EXPECT_EQ(read.cmbContract.itemIndex(), -1);
-    EXPECT_FALSE(read.cbGoalkeeper);
-    EXPECT_EQ(read.speMaxPace.value(), 20);
-    EXPECT_EQ(read.cmbBased.itemIndex(), -1);
-    EXPECT_EQ(read.cmbBased.count(), 3);
+    EXPECT_EQ(loaded.speMinAge.value(), 20);
+    EXPECT_EQ(loaded.speAbilityMax.value(), 200);  // brought inside the field's bounds
+    EXPECT_EQ(loaded.cmbTransferStatus.itemIndex(), 1);
+    EXPECT_EQ(loaded.cmbContract.itemIndex(), -1);
+    EXPECT_FALSE(loaded.cbGoalkeeper);
+    EXPECT_EQ(loaded.speMaxPace.value(), 20);
+    EXPECT_EQ(loaded.cmbBased.itemIndex(), -1);
+    EXPECT_EQ(loaded.cmbBased.count(), 3);
 }
 
 TEST_F(CriteriaFileTest, FaultsNameTheKeyOrTextAndChangeNothing) {

@@ -49,8 +49,8 @@ fmwriter::ContractRecord otherContract(uint8_t contractType) {
     return contract;
 }
 
-constexpr uint8_t LoanContract = 1;
-constexpr uint8_t TrialContract = 2;
+constexpr uint8_t LoanContractType = 1;
+constexpr uint8_t TrialContractType = 2;
 
 }  // namespace
 
@@ -476,7 +476,7 @@ TEST(FilterTest, contractItems) {
     contracted("NoEnd", clubContract(1, 1900));
     contracted("Sixteen", clubContract(100, 2009)).person.dateOfBirth = {214, 1989};
     contracted("Seventeen", clubContract(100, 2009)).person.dateOfBirth = {213, 1988};
-    fmwriter::ContractRecord loan = otherContract(LoanContract);
+    fmwriter::ContractRecord loan = otherContract(LoanContractType);
     loan.expiryYear = 1990;
     contracted("Loaned", loan).person.dateOfBirth = {100, 1995};
 
@@ -512,7 +512,7 @@ TEST(FilterTest, LeavingOnBosmanNeedsTheFlagAndAnExpiringContract) {
     bosman("TooLate", 1, 2007);
     bosman("FlagTwo", 2, 2006);
     bosman("Staying", 0, 2006);
-    world.addPlayer("Loaned").person.contracts = {otherContract(LoanContract)};
+    world.addPlayer("Loaned").person.contracts = {otherContract(LoanContractType)};
     EXPECT_EQ(search(world, [](SearchCriteria& c) { c.cbLeavingOnBosman = true; }),
               (QStringList{"Leaving", "AlreadyGone"}));
 }
@@ -533,7 +533,7 @@ TEST(FilterTest, ReleaseClauses) {
     clauses("MinimumFee", {{0, 5000}});
     clauses("Both", {{2, 500}, {1, 550}});
     clauses("None", {});
-    world.addPlayer("Loaned").person.contracts = {otherContract(LoanContract)};
+    world.addPlayer("Loaned").person.contracts = {otherContract(LoanContractType)};
 
     using C = SearchCriteria;
     auto fee = [](C& c, int32_t min, int32_t max) {
@@ -588,7 +588,7 @@ TEST(FilterTest, TransferAndSquadStatus) {
     status("Both", 3, 7);
     status("ByRequest", 8, 1);
     status("Unavailable", 16, 0);
-    fmwriter::ContractRecord loan = otherContract(LoanContract);
+    fmwriter::ContractRecord loan = otherContract(LoanContractType);
     loan.transferStatus = 3;
     loan.squadStatus = 0;
     world.addPlayer("Loaned").person.contracts = {loan};
@@ -623,10 +623,10 @@ TEST(FilterTest, ContractTypeAndWage) {
     withNation.teamContainerType = 1;
     world.addPlayer("PartTime").person.contracts = {partTime};
     world.addPlayer("FullTime").person.contracts = {clubContract()};
-    world.addPlayer("Trial").person.contracts = {otherContract(TrialContract)};
-    world.addPlayer("TrialAndFull").person.contracts = {otherContract(TrialContract), clubContract()};
-    world.addPlayer("LoanThenTrial").person.contracts = {otherContract(LoanContract),
-                                                         otherContract(TrialContract)};
+    world.addPlayer("Trial").person.contracts = {otherContract(TrialContractType)};
+    world.addPlayer("TrialAndFull").person.contracts = {otherContract(TrialContractType), clubContract()};
+    world.addPlayer("LoanThenTrial").person.contracts = {otherContract(LoanContractType),
+                                                         otherContract(TrialContractType)};
     world.addPlayer("NationOnly").person.contracts = {withNation};
 
     struct Case {

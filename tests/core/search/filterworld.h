@@ -88,8 +88,8 @@ public:
         player.person.nation = nations.empty() ? -1 : 0;
         return player;
     }
-    void setCommonName(PlayerRecord& player, const QString& name) {
-        player.person.commonName = name(commonNames, name);
+    void setCommonName(PlayerRecord& player, const QString& text) {
+        player.person.commonName = name(commonNames, text);
     }
 
     // A person without a player part (staff or youth), who never takes part in a search.

@@ -61,9 +61,9 @@ protected:
     Person* person(int32_t index) const { return db.people->person(index); }
 
     // The row a person is shown in, or -1.
-    int32_t rowOf(int32_t person) const {
+    int32_t rowOf(int32_t index) const {
         for (int32_t row = 0; row < search.count(); ++row)
-            if (search.rowPlayer(row) == person(person)) return row;
+            if (search.rowPlayer(row) == person(index)) return row;
         return -1;
     }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// The few facilities Varrow uses that neither the standard library nor Qt offers, each with a
+// portable fallback. Nothing else in the tree includes a system-specific header.
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace varrow::platform {
+
+// Asks the processor to fetch the memory at address ahead of its use; a hint only.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// True when the stream writes to a terminal (not a file or a pipe).
+inline bool isTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
+
+}  // namespace varrow::platform
