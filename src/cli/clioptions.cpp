@@ -20,7 +20,8 @@ enum class ValueOption : uint8_t {
     Sort,
     Format,
     Output,
-    SaveShortlist
+    SaveShortlist,
+    Card
 };
 
 struct ValueOptionName {
@@ -29,7 +30,7 @@ struct ValueOptionName {
 };
 
 // clang-format off
-constexpr std::array<ValueOptionName, 11> ValueOptions{{
+constexpr std::array<ValueOptionName, 12> ValueOptions{{
     {"--criteria",       ValueOption::Criteria},
     {"--team",           ValueOption::Team},
     {"--squad",          ValueOption::Squad},
@@ -41,6 +42,7 @@ constexpr std::array<ValueOptionName, 11> ValueOptions{{
     {"--format",         ValueOption::Format},
     {"--output",         ValueOption::Output},
     {"--save-shortlist", ValueOption::SaveShortlist},
+    {"--card",           ValueOption::Card},
 }};
 // clang-format on
 
@@ -58,7 +60,7 @@ constexpr std::array<FlagName, 4> Flags{{
 }};
 // clang-format on
 
-constexpr std::array<const char*, 3> Formats = {"csv", "txt", "html"};
+constexpr std::array<const char*, 4> Formats = {"csv", "txt", "html", "json"};
 
 std::vector<int32_t> defaultColumns() {
     std::vector<int32_t> columns;
@@ -106,7 +108,7 @@ QString parseFormat(const QString& value) {
     const QString lower = value.toLower();
     for (const char* format : Formats)
         if (lower == QLatin1String(format)) return lower;
-    throw UsageError(QStringLiteral("--format %1: the format must be csv, txt or html").arg(value));
+    throw UsageError(QStringLiteral("--format %1: the format must be csv, txt, html or json").arg(value));
 }
 
 int32_t parseLanguage(const QString& value) {
@@ -165,6 +167,12 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
         case ValueOption::SaveShortlist:
             options.saveShortlistFile = value;
             break;
+        case ValueOption::Card: {
+            bool ok = false;
+            options.cardID = value.toInt(&ok);
+            if (!ok) throw UsageError(QStringLiteral("--card %1: a unique id is a whole number").arg(value));
+            break;
+        }
     }
 }
 
@@ -218,6 +226,12 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         throw UsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
     if (options.squadName && options.Source != FillSource::Team)
         throw UsageError(QStringLiteral("--squad chooses a squad of the club given by --team"));
+    if (options.cardID && options.format != QLatin1String("txt") && options.format != QLatin1String("json"))
+        throw UsageError(QStringLiteral("--format %1: a card is written as txt or json").arg(options.format));
+    if (!options.cardID && options.format == QLatin1String("json"))
+        throw UsageError(QStringLiteral("--format json: only --card is written as json"));
+    if (options.cardID && (sourceGiven || !options.outputFile.isEmpty() || !options.saveShortlistFile.isEmpty()))
+        throw UsageError(QStringLiteral("--card prints one player; it takes no list options"));
     if (formatGiven && !options.outputFile.isEmpty())
         throw UsageError(QStringLiteral("--format: the format of --output %1 is chosen by its extension")
                               .arg(options.outputFile));
@@ -244,6 +258,8 @@ QString usageText() {
         "  --output FILE            write FILE instead, the format chosen by its extension\n"
         "  --save-shortlist FILE.slf  also write the listed players as a shortlist file\n"
         "  --info                   print what was loaded instead of a list\n"
+        "  --card UID               print what the player window shows for the player with that\n"
+        "                           unique id (--format txt or json) instead of a list\n"
         "  --quiet                  no status texts\n"
         "  --help, --version\n");
 }

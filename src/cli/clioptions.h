@@ -51,6 +51,9 @@ struct CliOptions {
     QString outputFile;
     QString saveShortlistFile;
 
+    // --card UID: print the player window's contents for that player instead of a list.
+    std::optional<int32_t> cardID;
+
     bool info = false;
     bool quiet = false;
     bool help = false;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "clioptions.h"
+#include "playercard.h"
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
 #include "core/export/exporterfactory.h"
@@ -21,6 +22,7 @@
 #include "core/model/persondata.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
+#include "core/model/playerinfo.h"
 #include "core/base/errors.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
@@ -173,6 +175,14 @@ int run(const CliOptions& options) {
     if (options.info) {
         status.reset();
         printInfo(database);
+        return 0;
+    }
+
+    if (options.cardID) {
+        const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
+        status.reset();
+        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
+        std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
         return 0;
     }
 

@@ -1,0 +1,167 @@
+#include "playercard.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "core/game/savegamedatabase.h"
+#include "core/model/person.h"
+#include "core/model/personcontainer.h"
+#include "core/model/playerinfo.h"
+#include "core/base/errors.h"
+
+namespace varrow::cli {
+
+namespace {
+
+// Characters a column of the text card takes, and the space between two columns.
+constexpr qsizetype columnWidth = 30;
+constexpr qsizetype ColumnGap = 3;
+constexpr qsizetype CaptionWidth = 20;
+
+// A column of the text card: a title and its lines.
+using column = QStringList;
+
+QString captionAndValue(const QString& caption, const QString& value, qsizetype width) {
+    const qsizetype room = std::max<qsizetype>(1, width - caption.size() - value.size());
+    return caption + QString(room, QLatin1Char(' ')) + value;
+}
+
+column groupColumn(const InfoGroup& group) {
+    column column{group.title};
+    for (const InfoRow& row : group.rows)
+        column << (row.isGap() ? QString() : captionAndValue(row.caption, row.value, columnWidth));
+    return column;
+}
+
+// Columns side by side, as the window's pages place their groups.
+QString sideBySide(const std::vector<column>& columns) {
+    qsizetype height = 0;
+    for (const column& column : columns) height = std::max(height, column.size());
+    QString text;
+    for (qsizetype line = 0; line < height; ++line) {
+        QString row;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const QString cell = line < columns[c].size() ? columns[c][line] : QString();
+            row += c + 1 < columns.size() ? cell.leftJustified(columnWidth + ColumnGap) : cell;
+        }
+        while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+        text += row + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Caption and value lines with a caption written once for consecutive equal captions, as the
+// window's info boxes do; a highlighted value is marked with "*".
+QString infoLines(const std::vector<InfoLine>& lines, const QString& indent, bool& anyHighlighted) {
+    QString text;
+    QString previous;
+    bool first = true;
+    for (const InfoLine& line : lines) {
+        const QString caption = !first && line.caption == previous ? QString() : line.caption;
+        text += indent + caption.leftJustified(CaptionWidth) + QLatin1Char(' ') + line.value +
+                (line.highlighted ? QStringLiteral(" *") : QString()) + QLatin1Char('\n');
+        anyHighlighted = anyHighlighted || line.highlighted;
+        previous = line.caption;
+        first = false;
+    }
+    return text;
+}
+
+QByteArray jsonString(const QString& text) {
+    // A one-element array does the escaping; the brackets are cut off.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray jsonLine(const InfoLine& line) {
+    return '[' + jsonString(line.caption) + ", " + jsonString(line.value) + ", " +
+           (line.highlighted ? "true" : "false") + ']';
+}
+
+QByteArray jsonLines(const std::vector<InfoLine>& lines, const QByteArray& indent) {
+    if (lines.empty()) return "[]";
+    QByteArray json = "[\n";
+    for (size_t i = 0; i < lines.size(); ++i)
+        json += indent + "  " + jsonLine(lines[i]) + (i + 1 < lines.size() ? ",\n" : "\n");
+    return json + indent + ']';
+}
+
+}  // namespace
+
+Person& findCardPlayer(const SaveGameDatabase& game, int32_t uniqueId) {
+    auto* person = dynamic_cast<Person*>(game.people->findByUniqueID(uniqueId));
+    if (!person) throw VarrowError(QStringLiteral("No person has the unique id %1.").arg(uniqueId));
+    if (!person->asPlayer())
+        throw VarrowError(QStringLiteral("The person with the unique id %1 is not a player.").arg(uniqueId));
+    return *person;
+}
+
+QByteArray cardText(const PlayerInfo& info) {
+    const auto group = [&info](InfoGroupId id) { return groupColumn(info.group(id)); };
+    QString text = info.caption + QLatin1Char('\n') + info.nameClub + QLatin1Char('\n') + info.positionAge +
+                   QStringLiteral("\n\n");
+
+    column physical = group(InfoGroupId::Physical);
+    if (!info.loanLine.isEmpty() || !info.protectionLine.isEmpty()) physical << QString();
+    for (const QString& line : {info.loanLine, info.protectionLine})
+        if (!line.isEmpty()) physical << line.rightJustified(columnWidth);
+    const InfoGroupId first = info.goalkeeperLayout ? InfoGroupId::Goalkeeping : InfoGroupId::Technical;
+    const InfoGroupId second = info.goalkeeperLayout ? InfoGroupId::Technical : InfoGroupId::Goalkeeping;
+    column abilities = group(InfoGroupId::Ability);
+    abilities << QString() << group(InfoGroupId::Reputation);
+
+    text += sideBySide({group(first), group(InfoGroupId::Mental), physical}) + QLatin1Char('\n');
+    text += sideBySide({group(second), group(InfoGroupId::HiddenAttributes)}) + QLatin1Char('\n');
+    text += sideBySide({group(InfoGroupId::Positions), group(InfoGroupId::OldPositions),
+                        group(InfoGroupId::NewPositions)}) +
+            QLatin1Char('\n');
+    text += sideBySide({abilities, group(InfoGroupId::ScoutRating), group(InfoGroupId::PersonData)}) +
+            QLatin1Char('\n');
+
+    bool highlighted = false;
+    text += QStringLiteral("Overview\n") + infoLines(info.overview, QString(), highlighted);
+    text += QStringLiteral("\nContract Details\n");
+    for (const ContractInfo& contract : info.contracts)
+        text += QStringLiteral("  ") + contract.employer + QLatin1Char('\n') +
+                infoLines(contract.lines, QStringLiteral("    "), highlighted);
+    if (highlighted) text += QStringLiteral("\n* the clause in force\n");
+    return text.toUtf8();
+}
+
+QByteArray cardJson(const PlayerInfo& info) {
+    QByteArray json = "{\n";
+    json += "  \"caption\": " + jsonString(info.caption) + ",\n";
+    json += "  \"nameClub\": " + jsonString(info.nameClub) + ",\n";
+    json += "  \"positionAge\": " + jsonString(info.positionAge) + ",\n";
+    json += QByteArray("  \"goalkeeperLayout\": ") + (info.goalkeeperLayout ? "true" : "false") + ",\n";
+
+    json += "  \"groups\": {\n";
+    for (size_t g = 0; g < info.groups.size(); ++g) {
+        const InfoGroup& group = info.groups[g];
+        QByteArrayList rows;
+        for (const InfoRow& row : group.rows)
+            if (!row.isGap()) rows << '[' + jsonString(row.caption) + ", " + jsonString(row.value) + ']';
+        json += "    " + jsonString(group.title) + ": [\n      " + rows.join(",\n      ") + "\n    ]" +
+                (g + 1 < info.groups.size() ? ",\n" : "\n");
+    }
+    json += "  },\n";
+
+    json += "  \"physicalLines\": {\"loan\": " + jsonString(info.loanLine) +
+            ", \"protection\": " + jsonString(info.protectionLine) + "},\n";
+    json += "  \"overview\": " + jsonLines(info.overview, "  ") + ",\n";
+
+    json += "  \"contracts\": [";
+    for (size_t c = 0; c < info.contracts.size(); ++c) {
+        const ContractInfo& contract = info.contracts[c];
+        json += (c == 0 ? "\n" : ",\n");
+        json += "    {\"employer\": " + jsonString(contract.employer) +
+                ", \"lines\": " + jsonLines(contract.lines, "    ") + '}';
+    }
+    json += info.contracts.empty() ? "]\n" : "\n  ]\n";
+    return json + "}\n";
+}
+
+}  // namespace varrow::cli

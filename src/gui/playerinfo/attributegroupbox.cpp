@@ -1,0 +1,138 @@
+#include "gui/playerinfo/attributegroupbox.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "gui/playerinfo/bandcolors.h"
+#include "gui/playerinfo/ratingbar.h"
+
+namespace varrow {
+
+namespace {
+
+enum Column { CaptionColumn, SpaceColumn, ValueColumn, ColumnCount };
+
+// Digits a value field is wide: two for attributes, three for abilities, five for reputations.
+int fieldDigits(InfoValueKind kind) {
+    switch (kind) {
+        case InfoValueKind::Rating:
+            return 2;
+        case InfoValueKind::Ability:
+            return 3;
+        case InfoValueKind::Reputation:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+AttributeGroupBox::AttributeGroupBox(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent), m_grid(new QGridLayout(this)) {
+    m_grid->setContentsMargins(8, 4, 8, 6);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(0);
+    m_grid->setColumnStretch(SpaceColumn, 1);
+    m_grid->setAlignment(Qt::AlignTop);
+}
+
+void AttributeGroupBox::build(const std::vector<InfoRow>& rows) {
+    const int lineHeight = fontMetrics().height();
+    for (const InfoRow& info : rows) {
+        const int r = m_nextRow++;
+        m_grid->setRowMinimumHeight(r, lineHeight);
+        row row{info.caption, info.kind, nullptr, nullptr, std::nullopt};
+        if (info.isGap()) {
+            m_rows.push_back(row);
+            continue;
+        }
+        m_grid->addWidget(new QLabel(info.caption, this), r, CaptionColumn);
+        if (info.kind == InfoValueKind::ScoutRating) {
+            row.bar = new RatingBar(this);
+            m_grid->addWidget(row.bar, r, ValueColumn);
+        } else if (info.kind == InfoValueKind::Text) {
+            row.value = new QLabel(this);
+            row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grid->addWidget(row.value, r, SpaceColumn, 1, 2);
+        } else {
+            row.value = new QLabel(this);
+            row.value->setAlignment(Qt::AlignCenter);
+            const QString digits(fieldDigits(info.kind) + 1, QLatin1Char('0'));
+            row.value->setFixedWidth(fontMetrics().horizontalAdvance(digits));
+            m_grid->addWidget(row.value, r, ValueColumn);
+        }
+        m_rows.push_back(row);
+    }
+}
+
+void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
+    if (m_rows.empty()) build(rows);
+    for (size_t i = 0; i < rows.size() && i < m_rows.size(); ++i) {
+        row& row = m_rows[i];
+        const InfoRow& info = rows[i];
+        row.band.reset();
+        if (row.bar) {
+            row.bar->setValue(info.number, info.value);
+        } else if (row.value) {
+            row.value->setText(info.value);
+            if (info.kind == InfoValueKind::Rating && !info.value.isEmpty())
+                row.band = attributeBand(static_cast<int>(info.number));
+        }
+    }
+    paintValues();
+}
+
+void AttributeGroupBox::paintValues() {
+    for (row& row : m_rows) {
+        if (!row.value) continue;
+        QPalette colored = palette();
+        QFont font = row.value->font();
+        font.setBold(row.band.has_value());
+        if (row.band) colored.setColor(QPalette::WindowText, bandColor(*row.band, palette()));
+        row.value->setPalette(colored);
+        row.value->setFont(font);
+    }
+}
+
+QLabel* AttributeGroupBox::addNote() {
+    if (!m_noteGap) {
+        m_grid->setRowMinimumHeight(m_nextRow++, fontMetrics().height());
+        m_noteGap = true;
+    }
+    auto* label = new QLabel(this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_grid->setRowMinimumHeight(m_nextRow, fontMetrics().height());
+    m_grid->addWidget(label, m_nextRow++, CaptionColumn, 1, columnCount);
+    return label;
+}
+
+const AttributeGroupBox::row* AttributeGroupBox::find(const QString& caption) const {
+    for (const row& row : m_rows)
+        if (!caption.isEmpty() && row.caption == caption) return &row;
+    return nullptr;
+}
+
+QString AttributeGroupBox::valueText(const QString& caption) const {
+    const row* row = find(caption);
+    if (!row) return QString();
+    return row->bar ? row->bar->text() : row->value->text();
+}
+
+QColor AttributeGroupBox::valueColor(const QString& caption) const {
+    const row* row = find(caption);
+    return row && row->band ? bandColor(*row->band, palette()) : QColor();
+}
+
+const RatingBar* AttributeGroupBox::ratingBar(const QString& caption) const {
+    const row* row = find(caption);
+    return row ? row->bar : nullptr;
+}
+
+void AttributeGroupBox::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) paintValues();
+}
+
+}  // namespace varrow

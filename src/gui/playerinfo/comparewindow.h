@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QTableWidget;
+
+namespace varrow {
+
+class Person;
+class SaveGameDatabase;
+struct PlayerInfo;
+
+// Two to four players side by side: the header facts, every attribute, the position ratings,
+// abilities, reputations, scout ratings, value and wage, the best value of each row marked.
+class CompareWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CompareWindow(QWidget* parent = nullptr);
+
+    // Fills the table for the players and shows it modally.
+    void showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game);
+    // Fills the table without showing the window.
+    void fill(const std::vector<Person*>& players, const SaveGameDatabase& game);
+
+    QTableWidget* table() const { return m_table; }
+    // The table row with this caption under the section (a group title, "Player" or "Contract").
+    int rowOf(const QString& section, const QString& caption) const;
+    // Whether the cell carries the best-value mark.
+    bool isMarkedBest(int row, int column) const;
+
+private:
+    struct Cell {
+        QString text;
+        double number = 0;
+        bool comparable = false;
+    };
+    struct Row {
+        QString section;
+        QString caption;
+        std::vector<Cell> cells;
+        bool lowerIsBetter = false;
+        // Attributes are written in the colour of their band, as in the player window.
+        bool banded = false;
+    };
+
+    void addSection(const QString& title);
+    void addRow(const Row& row);
+
+    QTableWidget* m_table;
+    std::vector<std::pair<QString, QString>> m_rowKeys;
+};
+
+}  // namespace varrow
