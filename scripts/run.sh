@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Varrow and opens a saved game: the one given, or a generated demo game.
+# Builds Varrow and opens a saved game in the window: the one given, or a generated demo game. On a
+# machine without a display it says so and prints the command line's summary of the game instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -7,8 +8,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-}"
 if [ -z "$game" ]; then
   game="$root/build/demo.fm"
-  "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+  "$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null 2>&1 ||
+    "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
 fi
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$root/build/src/gui/app/varrow" "$game"
+fi
+echo "No display to open the window on: here is the game's summary from varrow-cli instead."
 "$root/build/src/cli/varrow-cli" "$game" --info --quiet
 echo
 # A click on Scout Rating lists the best-rated players first; the whole list is in build/players.txt.

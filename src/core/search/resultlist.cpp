@@ -75,6 +75,9 @@ void ResultList::setOnProgress(ProgressEvent handler) {
 void ResultList::clear() {
     m_rows.clear();
     m_results.clear();
+    m_nameOrder.clear();
+    m_nameTies.clear();
+    m_displayRows.clear();
 }
 
 void ResultList::addPlayer(Person* person) {
@@ -82,6 +85,9 @@ void ResultList::addPlayer(Person* person) {
 }
 
 void ResultList::showResults() {
+    m_nameOrder.clear();
+    m_nameTies.clear();
+    m_displayRows.clear();
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
@@ -245,12 +251,92 @@ int ResultList::matchIncremental(int32_t row, const QString& typed) const {
     return m_collator.compare(typed, name.left(typed.size()));
 }
 
+QString ResultList::nameOf(int32_t result) const {
+    return textValue(rowOf(*m_results[static_cast<size_t>(result)]), NameColumn);
+}
+
+const std::vector<int32_t>& ResultList::nameOrder() const {
+    if (m_nameOrder.size() != m_results.size()) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(m_results.size());
+        for (int32_t i = 0; i < count(); ++i) keys.push_back(m_collator.sortKey(nameOf(i)));
+        m_nameOrder.resize(m_results.size());
+        std::iota(m_nameOrder.begin(), m_nameOrder.end(), 0);
+        std::stable_sort(m_nameOrder.begin(), m_nameOrder.end(),
+                         [&](int32_t a, int32_t b) { return keys[a].compare(keys[b]) < 0; });
+        m_nameTies.assign(m_nameOrder.size(), false);
+        for (size_t i = 1; i < m_nameOrder.size(); ++i)
+            m_nameTies[i] = keys[m_nameOrder[i]].compare(keys[m_nameOrder[i - 1]]) == 0;
+    }
+    return m_nameOrder;
+}
+
+// The names of a fill never change, so every sort by Name after the first takes the known order and
+// only puts players of the same name back in their previous relative order.
+void ResultList::sortByName() {
+    const std::vector<int32_t>& order = nameOrder();
+    const std::vector<int32_t>& previous = displayRows();
+    const auto byPrevious = [&](int32_t a, int32_t b) { return previous[a] < previous[b]; };
+    std::vector<int32_t> rows;
+    rows.reserve(order.size());
+    const auto appendGroup = [&](size_t begin, size_t end) {
+        const auto first = rows.insert(rows.end(), order.begin() + begin, order.begin() + end);
+        if (end - begin > 1) std::sort(first, rows.end(), byPrevious);
+    };
+    const size_t count = order.size();
+    if (m_sortDirection == SortDirection::Ascending) {
+        for (size_t begin = 0, end; begin < count; begin = end) {
+            end = begin + 1;
+            while (end < count && m_nameTies[end]) ++end;
+            appendGroup(begin, end);
+        }
+    } else {
+        for (size_t end = count, begin; end > 0; end = begin) {
+            begin = end - 1;
+            while (begin > 0 && m_nameTies[begin]) --begin;
+            appendGroup(begin, end);
+        }
+    }
+    m_rows = std::move(rows);
+}
+
+const std::vector<int32_t>& ResultList::displayRows() const {
+    if (m_displayRows.size() != m_rows.size()) {
+        m_displayRows.resize(m_rows.size());
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            m_displayRows[static_cast<size_t>(m_rows[row])] = static_cast<int32_t>(row);
+    }
+    return m_displayRows;
+}
+
 int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) const {
-    const int32_t n = count();
-    if (n == 0) return -1;
-    const int32_t start = startRow >= 0 && startRow < n ? startRow : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t row = (start + i) % n;
+    const int32_t count = count();
+    if (count == 0) return -1;
+    const int32_t start = startRow >= 0 && startRow < count ? startRow : 0;
+    if (typed.isEmpty()) return start;
+
+    // Every name that begins with the text sorts at or after the text itself and before the text
+    // followed by the highest character; only the names in between need a closer look.
+    const std::vector<int32_t>& order = nameOrder();
+    const QString upper = typed + QChar(0xFFFF);
+    const auto below = [&](int32_t result, const QString& bound) {
+        return m_collator.compare(nameOf(result), bound) < 0;
+    };
+    const auto first = std::partition_point(order.begin(), order.end(),
+                                            [&](int32_t result) { return below(result, typed); });
+    const auto last =
+        std::partition_point(first, order.end(), [&](int32_t result) { return below(result, upper); });
+    if (first == last) return -1;
+
+    // The candidates nearest below the start row first, wrapping round to the top.
+    const std::vector<int32_t>& displayRows = displayRows();
+    std::vector<int32_t> distances;
+    distances.reserve(static_cast<size_t>(last - first));
+    for (auto it = first; it != last; ++it)
+        distances.push_back((displayRows[static_cast<size_t>(*it)] - start + count) % count);
+    std::sort(distances.begin(), distances.end());
+    for (int32_t distance : distances) {
+        const int32_t row = (start + distance) % count;
         if (matchIncremental(row, typed) == 0) return row;
     }
     return -1;
@@ -273,7 +359,9 @@ void ResultList::sortBy(int32_t column, SortDirection direction) {
 // Each player's key is worked out once per sort; the keys order exactly as compareRows does.
 void ResultList::sort() {
     const ResultColumn* c = resultColumn(m_sortColumn);
-    if (!c || m_rows.size() < 2) return;
+    if (c && m_rows.size() >= 2 && m_sortColumn == NameColumn) sortByName();
+    m_displayRows.clear();
+    if (!c || m_rows.size() < 2 || m_sortColumn == NameColumn) return;
     const auto keysOf = [this](auto value) {
         std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());

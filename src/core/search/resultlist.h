@@ -89,6 +89,7 @@ public:
     // Zero when the typed text matches the start of the row's Name, ignoring case.
     int matchIncremental(int32_t row, const QString& typed) const;
     // The first row from startRow on, wrapping round to the top, whose Name matches; -1 when none.
+    // Searches the players in Name order, so a keystroke costs a few dozen names, not one per row.
     int32_t findIncremental(const QString& typed, int32_t startRow = 0) const;
 
     int32_t sortColumn() const { return m_sortColumn; }
@@ -114,10 +115,22 @@ private:
     void showResults();
     void sort();
     int comparePlayers(const Person& a, const Person& b, int32_t column) const;
+    QString nameOf(int32_t result) const;
+    // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
+    // per fill, on first use.
+    const std::vector<int32_t>& nameOrder() const;
+    void sortByName();
+    // The display row of each position in m_results, worked out on first use after a sort.
+    const std::vector<int32_t>& displayRows() const;
 
     std::vector<Person*> m_results;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
+    // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at
+    // m_nameOrder[i] equals the one before it.
+    mutable std::vector<int32_t> m_nameOrder;
+    mutable std::vector<bool> m_nameTies;
+    mutable std::vector<int32_t> m_displayRows;
     SaveGameDatabase* m_database = nullptr;
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;

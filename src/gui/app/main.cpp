@@ -1,7 +1,36 @@
+// varrow: the desktop program. Opens the main window; a saved game named on the command line is
+// loaded as soon as the window shows.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QTimer>
+
+#include "gui/app/mainwindow.h"
+#include "gui/widgets/userdialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(QStringLiteral("Varrow"));
-    return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("Varrow 3.22"));
+    QApplication::setApplicationVersion(QStringLiteral(VARROW_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("game"), QStringLiteral("A saved game (*.fm) to open."),
+                                 QStringLiteral("[GAME.fm]"));
+    parser.process(app);
+
+    QSettings store(QStringLiteral("Quillmoor"), QStringLiteral("Varrow"));
+    varrow::StandardDialogs dialogs;
+    varrow::MainWindow window(store, dialogs);
+    window.show();
+    const QStringList games = parser.positionalArguments();
+    if (!games.isEmpty()) {
+        const QString game = games.constFirst();
+        QTimer::singleShot(0, &window, [&window, game] { window.loadGameFile(game); });
+    }
+    return app.exec();
 }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/app/settings.h"
+#include "core/model/person.h"
+#include "core/io/writeguard.h"
+#include "core/search/playerfilter.h"
+
+class QAction;
+class QMenu;
+class QSettings;
+
+namespace varrow {
+
+class PlayerListView;
+class ResultListModel;
+class StatusBar;
+class SaveGameDatabase;
+class ResultList;
+class UserDialogs;
+
+// Varrow's one main window: it owns the loaded game and the result list, shows the players in a
+// sortable list and the status bar, and runs every command of the File and Search menus. Settings
+// are read from the store when the window is made and written back when it closes.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Shows the team search dialog modally; true when the user confirmed it.
+    using ConfirmTeamSearch = std::function<bool()>;
+
+    static constexpr int maxComparedPlayers = 4;
+
+    MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SaveGameDatabase& database() const { return *m_database; }
+    ResultList& search() const { return *m_search; }
+    Settings& settings() { return m_settings; }
+    PlayerListView& playerList() const { return *m_list; }
+    StatusBar& varrowStatusBar() const { return *m_statusBar; }
+    // Whether the last load succeeded.
+    bool gameLoaded() const { return m_gameLoaded; }
+
+    // Where the search windows plug in. The criteria window edits the filter's criteria before each
+    // Player Search; without one, Player Search runs with the criteria as they are. The team search
+    // dialog runs before each Team Search; without one, Team Search lists what is selected already.
+    void setCriteriaEditor(PlayerFilter::ShowCriteria edit);
+    void setTeamSearchDialog(ConfirmTeamSearch confirm);
+
+    // The column captions in column-index order, and which columns show (for the options dialog).
+    QStringList columnCaptions() const;
+    std::vector<bool> columnVisibility() const;
+    // Shows exactly the columns marked; the Name column always shows.
+    void setColumnVisibility(const std::vector<bool>& visible);
+
+public slots:
+    void loadGame();
+    // Loads a saved game as Load Game does once a file is chosen.
+    void loadGameFile(const QString& fileName);
+    void loadShortlist();
+    void saveShortlist();
+    void exportList();
+    void playerSearch();
+    void teamSearch();
+    void compare();
+    void showOptions();
+    void showAbout();
+    // Writes the settings, with the window's placement and the column layout, to the store.
+    void saveSettings();
+
+signals:
+    // A double click on the one selected row.
+    void playerInfoRequested(varrow::Person* player);
+    // Compare with two to four rows selected, in display order.
+    void compareRequested(const std::vector<varrow::Person*>& players);
+    // After every load, failed ones too: the result list, the filter and the team search are bound
+    // to the database again, so windows that show their lists must refill them.
+    void databaseRebound();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void applyPlacement();
+    void updateActions();
+    void updateRecentGames();
+    void showCount();
+    // Runs a command; an error that leaves it is shown in a message box.
+    void runCommand(const std::function<void()>& command);
+
+    QSettings& m_store;
+    UserDialogs& m_dialogs;
+    Settings m_settings;
+    // Declared before the search object, which refers to it and so goes first.
+    std::unique_ptr<SaveGameDatabase> m_database;
+    std::unique_ptr<ResultList> m_search;
+    ResultListModel* m_model = nullptr;
+    PlayerListView* m_list = nullptr;
+    StatusBar* m_statusBar = nullptr;
+    WriteGuard m_guard;
+    ConfirmTeamSearch m_confirmTeamSearch;
+    bool m_gameLoaded = false;
+    // The file of the last load, preselected in the Load Game dialog.
+    QString m_lastGame;
+
+    QAction* m_loadGame = nullptr;
+    QAction* m_loadShortlist = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_export = nullptr;
+    QAction* m_options = nullptr;
+    QAction* m_exit = nullptr;
+    QAction* m_playerSearch = nullptr;
+    QAction* m_teamSearch = nullptr;
+    QAction* m_compare = nullptr;
+    QAction* m_about = nullptr;
+    QMenu* m_recentGames = nullptr;
+};
+
+}  // namespace varrow

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "core/search/columnlayout.h"
+
+class QSettings;
+
+namespace varrow {
+
+// Where and how big the main window was: its normal bounds (also while maximized) and its state.
+struct WindowPlacement {
+    enum class State { Normal = 0, Minimized = 1, Maximized = 2 };
+    State state = State::Normal;
+    int width = 795;
+    int height = 424;
+    // Absent: the window is centred on the desktop.
+    std::optional<int> left;
+    std::optional<int> top;
+};
+
+// What the first-run discovery looks at: the game's installation folder (from its installation
+// record; empty when there is none) and the current user's documents folder (empty when unknown).
+struct DiscoverySources {
+    QString installPath;
+    QString documentsDir;
+    // Whether a folder under the documents folder exists; the game's save folders are taken only
+    // where the game has no installation record to go by.
+    std::function<bool(const QString&)> exists;
+    // Without an installation record nothing is discovered, as on the game's own platform; elsewhere
+    // the documents folder is used alone.
+    bool needsInstallation = true;
+};
+
+// Every value Varrow keeps between runs, with its name and default in one place. Values live here
+// between load() and save(); nothing is written before the main window closes.
+class Settings {
+public:
+    static constexpr int defaultLanguageId = 8;
+    static constexpr int maxRecentGames = 8;
+
+    QString gameDir;
+    QString saveDir;
+    QString exportDir;
+    QString langDb;
+    bool loadLangDb = false;
+    int languageId = defaultLanguageId;
+    WindowPlacement window;
+    // Per column index: display position, shown, width.
+    ColumnLayout columns;
+    // The last games loaded, the most recent first.
+    QStringList recentGames;
+    // The search criteria window's folder for criteria files.
+    QString criteriaDir;
+
+    // Reads every value present in the store over the defaults, then fills empty folders by
+    // discovery.
+    void load(const QSettings& store, const DiscoverySources& sources);
+    void save(QSettings& store) const;
+
+    // Puts a game first in the recent list (once), keeping maxRecentGames.
+    void addRecentGame(const QString& fileName);
+
+    // Fills the empty folders and the language database from the installation and documents folder.
+    void discover(const DiscoverySources& sources);
+    // What this system offers for discovery: on Windows the game's installation record and the
+    // documents folder; elsewhere the documents folder alone.
+    static DiscoverySources systemSources();
+};
+
+}  // namespace varrow

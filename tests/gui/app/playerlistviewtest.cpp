@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <numeric>
+#include <set>
+
+#include "apptestsupport.h"
+#include "core/game/savegamedatabase.h"
+#include "gui/app/playerlistview.h"
+#include "gui/app/resultlistmodel.h"
+#include "core/search/resultlist.h"
+
+using namespace varrow;
+using namespace varrow::test;
+
+namespace {
+
+const int32_t AbilityColumn = findResultColumn(QStringLiteral("Ability"));
+const int32_t RatingColumn = findResultColumn(QStringLiteral("Scout Rating"));
+
+// Remembers every row whose text was asked for.
+class CountingModel : public ResultListModel {
+public:
+    using ResultListModel::ResultListModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole) askedRows.insert(index.row());
+        return ResultListModel::data(index, role);
+    }
+    mutable std::set<int> askedRows;
+};
+
+class PlayerListViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TestFolder;
+        database = new SaveGameDatabase;
+        database->fileName = folder->writeGame(QStringLiteral("world.fm"), 3000, 21);
+        database->load();
+    }
+    static void TearDownTestSuite() {
+        delete database;
+        delete folder;
+    }
+
+    void SetUp() override {
+        search.bindDatabase(database);
+        search.fillAllPlayers();
+        view.reload();
+        view.resize(600, 300);
+        view.show();
+    }
+
+    QString nameAt(int row) const { return search.cellText(row, NameColumn); }
+    QPoint headerPoint(int column) const {
+        const QHeaderView* header = view.horizontalHeader();
+        return QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2);
+    }
+
+    static TestFolder* folder;
+    static SaveGameDatabase* database;
+    ResultList search;
+    CountingModel model{search};
+    PlayerListView view{model};
+};
+
+TestFolder* PlayerListViewTest::folder = nullptr;
+SaveGameDatabase* PlayerListViewTest::database = nullptr;
+
+}  // namespace
+
+TEST_F(PlayerListViewTest, HeaderClicksSortAndTheArrowShowsTheOrderOnScreen) {
+    QHeaderView* header = view.horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), NameColumn);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    struct Step {
+        int column;
+        SortDirection direction;
+        Qt::SortOrder arrow;  // numbers "ascending" run highest first: a falling order on screen
+    };
+    const Step steps[] = {
+        {AbilityColumn, SortDirection::Ascending, Qt::DescendingOrder},
+        {AbilityColumn, SortDirection::Descending, Qt::AscendingOrder},
+        {AbilityColumn, SortDirection::Ascending, Qt::DescendingOrder},
+        {NameColumn, SortDirection::Ascending, Qt::AscendingOrder},
+        {NameColumn, SortDirection::Descending, Qt::DescendingOrder},
+    };
+    for (const Step& step : steps) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, headerPoint(step.column));
+        EXPECT_EQ(search.sortColumn(), step.column);
+        EXPECT_EQ(search.sortDirection(), step.direction);
+        EXPECT_EQ(header->sortIndicatorSection(), step.column);
+        EXPECT_EQ(header->sortIndicatorOrder(), step.arrow);
+    }
+    const int ability = search.cellText(0, AbilityColumn).toInt();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, headerPoint(AbilityColumn));
+    EXPECT_GE(search.cellText(0, AbilityColumn).toInt(), search.cellText(1, AbilityColumn).toInt());
+    EXPECT_GE(search.cellText(0, AbilityColumn).toInt(), ability);
+
+    // A right click opens the column menu and leaves the sort alone.
+    QTest::mouseClick(header->viewport(), Qt::RightButton, {}, headerPoint(RatingColumn));
+    EXPECT_EQ(search.sortColumn(), AbilityColumn);
+    EXPECT_EQ(header->sortIndicatorSection(), AbilityColumn);
+}
+
+TEST_F(PlayerListViewTest, HeaderMenuShowsAndHidesColumnsButNeverName) {
+    QMenu* menu = view.headerMenu();
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), ResultColumnCount);
+    EXPECT_EQ(items[12]->text(), QStringLiteral("Caps"));
+    EXPECT_FALSE(items[12]->isChecked());
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_FALSE(items[NameColumn]->isEnabled());
+
+    items[12]->trigger();
+    items[1]->trigger();
+    EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(12));
+    EXPECT_TRUE(view.horizontalHeader()->isSectionHidden(1));
+    // The next menu shows the new state.
+    const QList<QAction*> again = view.headerMenu()->actions();
+    EXPECT_TRUE(again[12]->isChecked());
+    EXPECT_FALSE(again[1]->isChecked());
+
+    view.setColumnVisible(NameColumn, false);
+    EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(NameColumn));
+}
+
+TEST_F(PlayerListViewTest, TypeAheadFindsTheNameWhateverTheSortColumn) {
+    search.sortBy(RatingColumn, SortDirection::Ascending);
+    view.reload();
+    int target = search.count() / 2;
+    const auto letters = [](const QString& text) {
+        return text.size() == 4 &&
+               std::all_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    };
+    while (!letters(nameAt(target).left(4))) ++target;
+    const QString prefix = nameAt(target).left(4);
+    view.setFocus();
+    QTest::keyClicks(&view, prefix.toLower());
+    ASSERT_TRUE(view.currentIndex().isValid());
+    EXPECT_TRUE(nameAt(view.currentIndex().row()).startsWith(prefix, Qt::CaseInsensitive))
+        << qPrintable(nameAt(view.currentIndex().row())) << " for " << qPrintable(prefix);
+    EXPECT_EQ(view.selectedRowCount(5), 1);
+
+    // The core's quick search gives what a walk down every row from the start row gives.
+    const auto walk = [&](const QString& typed, int start) {
+        for (int i = 0; i < search.count(); ++i) {
+            const int row = (start + i) % search.count();
+            if (search.matchIncremental(row, typed) == 0) return row;
+        }
+        return -1;
+    };
+    for (const int column : {RatingColumn, static_cast<int>(NameColumn)}) {
+        for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+            search.sortBy(column, direction);
+            for (int row = 0; row < search.count(); row += 97) {
+                const QString name = nameAt(row);
+                for (const QString& typed :
+                     {name.left(1), name.left(3).toUpper(), name, name + QStringLiteral("x"),
+                      QStringLiteral("zzq"), name.left(2) + QChar(0x00E9)}) {
+                    SCOPED_TRACE(qPrintable(typed));
+                    const int start = (row * 7) % search.count();
+                    ASSERT_EQ(search.findIncremental(typed, start), walk(typed, start));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PlayerListViewTest, OnlyRowsOnScreenAreAskedForTheirTexts) {
+    view.grab();
+    const int visibleRows = view.viewport()->height() / view.verticalHeader()->defaultSectionSize() + 1;
+    ASSERT_FALSE(model.askedRows.empty());
+    EXPECT_LE(*model.askedRows.rbegin(), visibleRows);
+
+    model.askedRows.clear();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_End);
+    view.grab();
+    ASSERT_FALSE(model.askedRows.empty());
+    EXPECT_GE(*model.askedRows.begin(), search.count() - visibleRows - 1);
+    EXPECT_EQ(view.currentIndex().row(), search.count() - 1);
+
+    model.askedRows.clear();
+    QTest::mouseClick(view.horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(RatingColumn));
+    view.grab();
+    EXPECT_LE(model.askedRows.size(), static_cast<size_t>(visibleRows + 1));
+}
+
+TEST_F(PlayerListViewTest, NameSortsKeepPlayersOfTheSameNameInTheirPreviousOrder) {
+    const auto players = [&] {
+        std::vector<Person*> shown;
+        for (int row = 0; row < search.count(); ++row) shown.push_back(search.rowPlayer(row));
+        return shown;
+    };
+    int ties = 0;
+    for (const int previousColumn : {AbilityColumn, RatingColumn}) {
+        for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+            SCOPED_TRACE(previousColumn);
+            search.sortBy(previousColumn, SortDirection::Ascending);
+            // What a stable sort of the rows on screen gives.
+            std::vector<int> rows(static_cast<size_t>(search.count()));
+            std::iota(rows.begin(), rows.end(), 0);
+            const int sign = direction == SortDirection::Ascending ? 1 : -1;
+            std::stable_sort(rows.begin(), rows.end(),
+                             [&](int a, int b) { return sign * search.compareRows(a, b, NameColumn) < 0; });
+            std::vector<Person*> expected;
+            for (int row : rows) expected.push_back(search.rowPlayer(row));
+            for (size_t i = 1; i < rows.size(); ++i)
+                ties += search.compareRows(rows[i - 1], rows[i], NameColumn) == 0;
+
+            search.sortBy(NameColumn, direction);
+            ASSERT_EQ(players(), expected);
+        }
+    }
+    EXPECT_GT(ties, 0);  // the world has players of the same name
+}

@@ -1,0 +1,35 @@
+// The main window with the demo game loaded, every player listed and sorted by Scout Rating (the
+// best-rated first): docs/screenshots/mainwindow.png.
+#include <QHeaderView>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/game/savegamedatabase.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/playerlistview.h"
+#include "gui/widgets/userdialogs.h"
+#include "core/search/resultcolumns.h"
+#include "core/search/resultlist.h"
+#include "shots.h"
+
+namespace {
+
+void take(const varrow::shots::ShotContext& context) {
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    varrow::StandardDialogs dialogs;
+    varrow::MainWindow window(store, dialogs);
+    window.resize(1000, 520);
+    window.loadGameFile(context.game->fileName);
+    window.playerSearch();
+    varrow::PlayerListView& list = window.playerList();
+    emit list.horizontalHeader()->sectionClicked(varrow::findResultColumn(QStringLiteral("Scout Rating")));
+    list.selectRow(2);
+    varrow::shots::save(window, QStringLiteral("mainwindow"), context);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return varrow::shots::run(argc, argv, take);
+}
