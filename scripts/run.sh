@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-}"
 if [ -z "$game" ]; then
   game="$root/build/demo.fm"
-  "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+  "$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null
 fi
 "$root/build/src/cli/varrow-cli" "$game" --info --quiet
 echo
