@@ -1,13 +1,18 @@
 // Writes the seed corpus of the saved-game fuzzer: small generated worlds of several database versions,
-// which reach every record reader, and bare database headers; with a second folder, also language
-// databases for the language-database fuzzer.
+// which reach every record reader, bare database headers and the damaged games the loader refuses or
+// reads once; with a second folder, also language databases for the language-database fuzzer, and
+// with a third, shortlist files for the shortlist fuzzer.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 
+#include "writer/gamedatabasewriter.h"
 #include "writer/langdbwriter.h"
 #include "writer/savegamewriter.h"
+#include "writer/shortlistwriter.h"
 #include "mkgame/worldgenerator.h"
 
 namespace {
@@ -42,11 +47,77 @@ int writeLangDBSeeds(const QDir& dir) {
     return written;
 }
 
+// The data of a stored file of a generated game, found by walking its entries.
+QByteArray storedFile(const QByteArray& game, const QString& wanted) {
+    qsizetype at = 9;
+    const auto s32 = [&](qsizetype offset) {
+        int32_t v = 0;
+        std::memcpy(&v, game.constData() + offset, 4);
+        return v;
+    };
+    while (at + 69 <= game.size()) {
+        const auto kind = static_cast<uint8_t>(game[at + 4]);
+        at += 5;
+        if (kind == 0) at += 514;
+        if (kind != 2) continue;
+        char16_t field[257];
+        std::memcpy(field, game.constData() + at, sizeof field);
+        const QString name = QString::fromUtf16(field, std::find(field, field + 257, u'\0') - field);
+        at += 514;
+        const int32_t extension = s32(at);
+        at += 4 + (extension > 0 ? 2 * extension + 2 : 0);
+        const int32_t size = s32(at);
+        at += 4;
+        if (name == wanted) return game.mid(at, size);
+        at += size;
+    }
+    return {};
+}
+
+// Games the loader must refuse or read only once: without a game database (the header alone, and a
+// game cut before its database), the database stored twice, and a negative count of a skipped array.
+int writeDamagedGames(const QDir& dir) {
+    const QByteArray world = mkgame::generateWorld({mkgame::MinimumPeople, 236, 1}).saveGame;
+    const QByteArray database = storedFile(world, "game_db");
+    fmwriter::SaveGameWriter twice;
+    twice.addGameDatabase(database).addGameDatabase(database).addGameInfo(storedFile(world, "game_info"));
+    fmwriter::ByteWriter negative;
+    fmwriter::writeGameDatabaseHeader(negative, 236, 100, 2005);
+    negative.S32(-1).filler(80);
+    fmwriter::SaveGameWriter negativeGame;
+    negativeGame.addGameDatabase(negative.data());
+    fmwriter::SaveGameWriter cut;
+    cut.addFile("big", ".bin", QByteArray(1900, 'b')).addGameDatabase(database);
+
+    int written = 0;
+    written += writeFile(dir.filePath("no_database_header_only.fm"), fmwriter::SaveGameWriter().data());
+    written += writeFile(dir.filePath("no_database_cut.fm"), cut.data().left(2004));
+    written += writeFile(dir.filePath("database_twice.fm"), twice.data());
+    written += writeFile(dir.filePath("negative_counted_array.fm"), negativeGame.data());
+    return written;
+}
+
+int writeShortlistSeeds(const QDir& dir) {
+    dir.mkpath(".");
+    fmwriter::ShortlistRecord list;
+    list.name = QStringLiteral("Strikers");
+    list.uniqueIds = {1, 65536, 131072, 1, -5};
+    fmwriter::ShortlistRecord overstated = list;
+    overstated.storedCount = 0x7FFFFFFF;
+    fmwriter::ShortlistRecord negative = list;
+    negative.storedCount = -3;
+    int written = 0;
+    written += writeFile(dir.filePath("list.slf"), fmwriter::shortlistBytes(list));
+    written += writeFile(dir.filePath("overstated.slf"), fmwriter::shortlistBytes(overstated));
+    written += writeFile(dir.filePath("negative.slf"), fmwriter::shortlistBytes(negative));
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_fuzz_corpus DIR [LANGDB_DIR]\n");
+        std::fprintf(stderr, "usage: make_fuzz_corpus DIR [LANGDB_DIR [SHORTLIST_DIR]]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -64,7 +135,9 @@ int main(int argc, char** argv) {
         const mkgame::GeneratedWorld world = mkgame::generateWorld({mkgame::MinimumPeople, version, 1});
         written += writeFile(dir.filePath(QStringLiteral("world_%1.fm").arg(version)), world.saveGame);
     }
+    written += writeDamagedGames(dir);
     if (argc >= 3) written += writeLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
+    if (argc >= 4) written += writeShortlistSeeds(QDir(QString::fromLocal8Bit(argv[3])));
     std::printf("%d files\n", written);
     return 0;
 }

@@ -8,8 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-}"
 if [ -z "$game" ]; then
   game="$root/build/demo.fm"
-  "$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null 2>&1 ||
-    "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+  "$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null
 fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/src/gui/app/varrow" "$game"

@@ -7,8 +7,7 @@ out="${1:-$root/docs/screenshots}"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
 game="$root/build/demo.fm"
-"$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null 2>&1 ||
-  "$root/build/tools/mkgame/varrow-mkgame" "$game" >/dev/null
+"$root/build/tools/mkgame/varrow-mkgame" "$game" --force >/dev/null
 mkdir -p "$out"
 for program in "$root"/build/tools/screenshots/varrow-shots-*; do
   QT_QPA_PLATFORM=offscreen "$program" "$out" "$game"

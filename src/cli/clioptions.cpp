@@ -183,10 +183,16 @@ CliOptions parseCliOptions(const QStringList& arguments) {
     options.columns = defaultColumns();
     bool sourceGiven = false;
     bool formatGiven = false;
+    bool optionsEnded = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (!argument.startsWith(QLatin1String("--"))) {
+        // "--" ends the options: a game file named like an option comes after it.
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.startsWith(QLatin1String("--"))) {
             if (!options.gameFile.isEmpty())
                 throw UsageError(
                     QStringLiteral("unexpected argument %1: only one game file is read").arg(argument));
@@ -232,6 +238,21 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         throw UsageError(QStringLiteral("--format json: only --card is written as json"));
     if (options.cardID && (sourceGiven || !options.outputFile.isEmpty() || !options.saveShortlistFile.isEmpty()))
         throw UsageError(QStringLiteral("--card prints one player; it takes no list options"));
+    if (options.info) {
+        // --info prints what was loaded and nothing else: an option that lists or writes players would
+        // be silently ignored.
+        const std::pair<bool, const char*> ignored[] = {
+            {!options.outputFile.isEmpty(), "--output"},
+            {!options.saveShortlistFile.isEmpty(), "--save-shortlist"},
+            {options.Source == FillSource::Criteria, "--criteria"},
+            {options.Source == FillSource::Team, "--team"},
+            {options.Source == FillSource::Shortlist, "--shortlist"},
+        };
+        for (const auto& [given, name] : ignored)
+            if (given)
+                throw UsageError(QStringLiteral("--info prints what was loaded; %1 has no effect with it")
+                                      .arg(QLatin1String(name)));
+    }
     if (formatGiven && !options.outputFile.isEmpty())
         throw UsageError(QStringLiteral("--format: the format of --output %1 is chosen by its extension")
                               .arg(options.outputFile));
@@ -261,7 +282,12 @@ QString usageText() {
         "  --card UID               print what the player window shows for the player with that\n"
         "                           unique id (--format txt or json) instead of a list\n"
         "  --quiet                  no status texts\n"
-        "  --help, --version\n");
+        "  --help, --version\n"
+        "  --                       ends the options; what follows is the game file\n"
+        "\n"
+        "Nothing is ever written over a file read in the same run (the game, the language\n"
+        "database, a criteria file), and no two outputs of one run may be the same file;\n"
+        "a shortlist may be saved over the shortlist it was loaded from.\n");
 }
 
 }  // namespace varrow::cli

@@ -1,11 +1,17 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
+#ifdef __linux__
+#include <fcntl.h>
+#endif
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "clioptions.h"
@@ -24,6 +30,8 @@
 #include "core/model/team.h"
 #include "core/model/playerinfo.h"
 #include "core/base/errors.h"
+#include "core/io/outputfile.h"
+#include "core/io/writeguard.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
 #include "core/export/resultlistsource.h"
@@ -36,6 +44,36 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+
+const QString standardOutputName = QStringLiteral("standard output");
+
+[[noreturn]] void raiseStandardOutputError(const QIODevice& output, int errnoValue) {
+    const QString reason = failureReason(output, errnoValue);
+    throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+}
+
+// A file name that is not valid in the file-name encoding (bytes that are not UTF-8) does not survive
+// the trip into a QString. An input is opened here by its bytes and handed on as the descriptor's
+// name; an output could only be written under a mangled name, another file, so it is refused.
+void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArray>& undecodable) {
+    if (undecodable.empty()) return;
+    for (QString* input : {&options.gameFile, &options.LangDBFile, &options.criteriaFile, &options.shortlistFile}) {
+        const auto it = undecodable.find(*input);
+        if (it == undecodable.end()) continue;
+#ifdef __linux__
+        const int descriptor = ::open(it->second.constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            *input = QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+            continue;
+        }
+#endif
+    }
+    for (const QString* output : {&options.outputFile, &options.saveShortlistFile})
+        if (undecodable.count(*output))
+            throw UsageError(QStringLiteral("%1: an output's name must be valid in the system's file-name "
+                                             "encoding (UTF-8)")
+                                  .arg(*output));
+}
 
 void printError(const QString& message) {
     std::fprintf(stderr, "varrow-cli: %s\n", qPrintable(message));
@@ -149,12 +187,43 @@ void writeList(const ResultList& search, const CliOptions& options) {
     }
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly))
-        throw StreamError(QStringLiteral("Cannot write to standard output. ") + output.errorString());
-    createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+        throw WriteError(writeFailedMessage(standardOutputName, output.errorString()), output.errorString());
+    try {
+        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+    } catch (const StreamError&) {
+        raiseStandardOutputError(output, errno);
+    }
+    errno = 0;
+    if (!output.flush()) raiseStandardOutputError(output, errno);
     output.close();
 }
 
+// Everything written to standard output reached it, or the system's reason.
+void finishStandardOutput() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+        throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+    }
+}
+
+// Every file the run reads, and every file it writes, before anything is loaded or written: a
+// refused output leaves every file as it was.
+void guardFiles(WriteGuard& guard, const CliOptions& options) {
+    guard.addInput(options.gameFile);
+    guard.addInput(options.LangDBFile);
+    if (options.Source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+    if (options.Source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
+    if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
+    if (!options.saveShortlistFile.isEmpty())
+        guard.claimOutput(options.saveShortlistFile, WriteGuard::OutputKind::Shortlist);
+    if (options.info || options.outputFile.isEmpty()) guard.claimStandardOutput();
+}
+
 int run(const CliOptions& options) {
+    WriteGuard guard;
+    guardFiles(guard, options);
+
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
     const StatusEvent onStatus = [&](const QString& text) {
@@ -175,6 +244,7 @@ int run(const CliOptions& options) {
     if (options.info) {
         status.reset();
         printInfo(database);
+        finishStandardOutput();
         return 0;
     }
 
@@ -195,6 +265,7 @@ int run(const CliOptions& options) {
     status.reset();
     writeList(search, options);
     if (!options.saveShortlistFile.isEmpty()) search.saveShortlist(options.saveShortlistFile);
+    if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }
 
@@ -204,21 +275,30 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     CliOptions options;
     try {
-        options = parseCliOptions(app.arguments().mid(1));
+        // File names in the system's file-name encoding, not the locale's text encoding.
+        QStringList arguments;
+        std::map<QString, QByteArray> undecodable;
+        for (int i = 1; i < argc; ++i) {
+            arguments << QFile::decodeName(argv[i]);
+            if (QFile::encodeName(arguments.back()) != QByteArray(argv[i])) undecodable[arguments.back()] = argv[i];
+        }
+        options = parseCliOptions(arguments);
+        reachUndecodableNames(options, undecodable);
     } catch (const UsageError& e) {
         printError(e.message + QStringLiteral("\nTry varrow-cli --help."));
         return ExitUsage;
     }
-    if (options.help) {
-        std::fputs(qPrintable(usageText()), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("varrow-cli %s\n", VARROW_VERSION);
-        return 0;
-    }
-
     try {
+        if (options.help) {
+            std::fputs(qPrintable(usageText()), stdout);
+            finishStandardOutput();
+            return 0;
+        }
+        if (options.version) {
+            std::printf("varrow-cli %s\n", VARROW_VERSION);
+            finishStandardOutput();
+            return 0;
+        }
         return run(options);
     } catch (const UsageError& e) {
         printError(e.message);

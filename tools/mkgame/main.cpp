@@ -1,5 +1,7 @@
 // varrow-mkgame: writes a deterministic synthetic saved game and prints what it holds.
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +11,8 @@
 
 namespace {
 
-const char Usage[] = "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S]\n";
+const char Usage[] = "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--force]\n"
+                     "  OUT.fm must not exist yet; --force replaces it.\n";
 
 // A whole decimal number within lo and hi, or false.
 bool parseNumber(const char* text, long long lo, long long hi, long long& value) {
@@ -26,7 +29,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     mkgame::WorldOptions options;
+    bool force = false;
     for (int i = 2; i < argc; i += 2) {
+        if (std::strcmp(argv[i], "--force") == 0) {
+            force = true;
+            --i;
+            continue;
+        }
         long long value = 0;
         const bool hasValue = i + 1 < argc;
         if (hasValue && std::strcmp(argv[i], "--people") == 0 &&
@@ -47,11 +56,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A saved game is somebody's work: an existing file is replaced only when asked to.
+    const QString fileName = QFile::decodeName(argv[1]);
+    if (!force && QFileInfo(fileName).exists()) {
+        std::fprintf(stderr, "varrow-mkgame: %s exists; pass --force to replace it\n", argv[1]);
+        return 1;
+    }
     const mkgame::GeneratedWorld world = mkgame::generateWorld(options);
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(world.saveGame) != world.saveGame.size() || !file.flush()) {
-        std::fprintf(stderr, "varrow-mkgame: cannot write %s\n", argv[1]);
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(world.saveGame) != world.saveGame.size() ||
+        !file.commit()) {
+        std::fprintf(stderr, "varrow-mkgame: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }
     std::fputs(mkgame::summaryText(world.summary).toUtf8().constData(), stdout);

@@ -1,10 +1,11 @@
 #include "core/export/textexporter.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 
 #include "core/base/errors.h"
+#include "core/io/outputfile.h"
 
 namespace varrow {
 
@@ -54,12 +55,15 @@ void TextExporter::measureColumns() {
 
 void TextExporter::exportTo(const QString& fileName) {
     if (!m_tree) return;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileStreamError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    exportTo(file);
-    if (!file.commit()) raiseWriteError(file);
+    outputFile file(fileName);
+    file.open();
+    try {
+        exportTo(file.device());
+    } catch (const StreamError&) {
+        const QString reason = failureReason(file.device(), errno);
+        throw WriteError(writeFailedMessage(fileName, reason), reason);
+    }
+    file.commit();
 }
 
 void TextExporter::exportTo(QIODevice& output) {

@@ -98,6 +98,10 @@ void SaveGameDatabase::setOnProgress(ProgressEvent handler) {
 
 void SaveGameDatabase::clearAll() {
     for (DatabaseTable* table : allTables()) table->clear();
+    // Nothing of the previous game may survive a load that fails or reads less.
+    databaseVersion = 0;
+    gameID = 0;
+    gameDate = GameDate();
 }
 
 void SaveGameDatabase::load() {
@@ -147,11 +151,13 @@ void SaveGameDatabase::loadFromStream(FileStream& stream) {
         // A negative size would send the walk backwards, possibly onto the same entry for ever.
         if (size < 0) throw FileCorruptError(InvalidSaveGame);
         const int64_t start = stream.position();
-        if (name == QLatin1String("game_db") && extension == QLatin1String(".dat")) {
+        // A second game database is passed over like any other stored file: reading it as well would
+        // append its records to the first and link and rescale them again.
+        if (!databaseFound && name == QLatin1String("game_db") && extension == QLatin1String(".dat")) {
             loadGameDatabase(stream);
             stream.seek(start + size, SeekOrigin::Begin);
             databaseFound = true;
-        } else if (name == QLatin1String("game_info") && extension == QLatin1String(".dat")) {
+        } else if (!informationFound && name == QLatin1String("game_info") && extension == QLatin1String(".dat")) {
             loadGameInfo(stream);
             stream.seek(start + size, SeekOrigin::Begin);
             informationFound = true;
@@ -160,6 +166,9 @@ void SaveGameDatabase::loadFromStream(FileStream& stream) {
         }
         if (databaseFound && informationFound) break;
     }
+    // A file in which the walk never meets the game database holds no game: taking it for an empty one
+    // would let a shortlist saved from it replace a real one with an empty list.
+    if (!databaseFound) throw FileCorruptError(InvalidSaveGame);
 }
 
 void SaveGameDatabase::loadGameDatabase(FileStream& stream) {

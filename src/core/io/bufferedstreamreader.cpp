@@ -17,10 +17,18 @@ BufferedStreamReader::BufferedStreamReader(StreamSource& source, int32_t bufferS
 BufferedStreamReader::~BufferedStreamReader() = default;
 
 void BufferedStreamReader::fillBuffer() {
-    // What the source returns is not checked: a short fill at the end of the file leaves stale bytes
-    // in the tail, and Read never hands those out because it never reads past Size.
-    m_source.readAt(m_bufferStart, m_buffer.get(), m_bufferSize);
+    // Size was taken when the file was opened. A fill that brings fewer bytes than that promises (the
+    // file shrank, or the game saved over it while it was read) must not hand out what the buffer
+    // held before: it is a short read like any other.
     m_windowEnd = std::min<int64_t>(m_bufferStart + m_bufferSize, m_size);
+    const int64_t wanted = std::max<int64_t>(m_windowEnd - m_bufferStart, 0);
+    const int64_t got = m_source.readAt(m_bufferStart, m_buffer.get(), m_bufferSize);
+    if (got < wanted) {
+        // Nothing of this fill may be served later either: the next read fills again.
+        m_windowEnd = m_bufferStart;
+        m_bufferLoaded = false;
+        raiseShortRead(wanted, std::max<int64_t>(got, 0));
+    }
 }
 
 int64_t BufferedStreamReader::read(void* destination, int64_t count) {
@@ -69,6 +77,13 @@ int64_t BufferedStreamReader::seek(int64_t offset, SeekOrigin origin) {
     }
     m_position = std::clamp<int64_t>(target, 0, m_size);
     return m_position;
+}
+
+void BufferedStreamReader::raiseShortRead(int64_t wanted, int64_t got) {
+    throw FileCorruptError(
+        QStringLiteral("Data file seems to be corrupt. Wanted to read %1 bytes, could only read %2 bytes.")
+            .arg(wanted)
+            .arg(got));
 }
 
 int64_t BufferedStreamReader::write(const void*, int64_t) {

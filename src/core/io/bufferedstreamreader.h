@@ -30,6 +30,9 @@ public:
     int64_t position() const { return m_position; }
     int64_t bytesLeft() const { return m_size - m_position; }
 
+    // "Data file seems to be corrupt. Wanted to read N bytes, could only read M bytes."
+    [[noreturn]] static void raiseShortRead(int64_t wanted, int64_t got);
+
 protected:
     // True when count bytes at the position can be served straight from the buffer.
     bool inWindow(int64_t count) const {

@@ -4,10 +4,8 @@
 
 namespace varrow {
 
-void FileStream::raiseShortRead(int64_t wanted, int64_t got) {
-    throw FileCorruptError(QStringLiteral("Data file seems to be corrupt. Wanted to read %1 bytes, could only read %2 bytes.")
-                                .arg(wanted)
-                                .arg(got));
+void FileStream::raiseNegativeCount(int64_t count) {
+    throw FileCorruptError(QStringLiteral("Data file seems to be corrupt. Found a negative count: %1.").arg(count));
 }
 
 int64_t FileStream::read(void* destination, int64_t count) {
@@ -21,7 +19,12 @@ QString FileStream::readWideString() {
     if (n <= 0) return {};
     // A count the remaining bytes cannot hold is damage, not a reason to allocate gigabytes.
     const int64_t bytes = 2 * int64_t{n};
-    if (bytes > bytesLeft()) raiseShortRead(bytes, bytesLeft());
+    // The stream ends where a strict read of those bytes would have left it: at the end of the data.
+    if (bytes > bytesLeft()) {
+        const int64_t left = bytesLeft();
+        m_position = m_size;
+        raiseShortRead(bytes, left);
+    }
     QString value(n, Qt::Uninitialized);
     read(value.data(), bytes);
     skip(2);

@@ -38,14 +38,19 @@ public:
     }
     void skipByteCountedArray(int32_t elementSize) { skip(int64_t{readU8()} * elementSize); }
     void skipWordCountedArray(int32_t elementSize) { skip(int64_t{readU16()} * elementSize); }
-    void skipIntCountedArray(int32_t elementSize) { skip(int64_t{readS32()} * elementSize); }
+    // A negative count is damage: skipping it would move the stream backwards.
+    void skipIntCountedArray(int32_t elementSize) {
+        const int32_t count = readS32();
+        if (count < 0) raiseNegativeCount(count);
+        skip(int64_t{count} * elementSize);
+    }
     void skipWideString() {
         const int32_t n = readS32();
         if (n > 0) skip(2 * int64_t{n} + 2);
     }
 
-    // "Data file seems to be corrupt. Wanted to read N bytes, could only read M bytes."
-    [[noreturn]] static void raiseShortRead(int64_t wanted, int64_t got);
+    // "Data file seems to be corrupt. Found a negative count: N."
+    [[noreturn]] static void raiseNegativeCount(int64_t count);
 
 private:
     template <class T>

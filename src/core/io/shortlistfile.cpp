@@ -1,14 +1,15 @@
 #include "core/io/shortlistfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "core/base/fileextension.h"
 #include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/outputfile.h"
 
 namespace varrow {
 
@@ -48,10 +49,23 @@ void ShortlistFile::saveToFile(const QString& fileName) const {
     for (int32_t id : m_items) appendLE(bytes, static_cast<uint32_t>(id), 4);
     appendLE(bytes, 0, 1);
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) throw AccessDeniedError(WriteFailed);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw AccessDeniedError(WriteFailed + QStringLiteral("\r\n") + file.errorString());
+    // The reason goes on a line of its own, after the file it concerns.
+    outputFile file(fileName);
+    try {
+        file.open();
+    } catch (const WriteError& e) {
+        throw AccessDeniedError(WriteFailed + QStringLiteral("\r\n") + e.message());
+    }
+    errno = 0;
+    if (file.device().write(bytes) != bytes.size())
+        throw AccessDeniedError(WriteFailed + QStringLiteral("\r\n") +
+                                 writeFailedMessage(fileName, failureReason(file.device(), errno)));
+    // commit flushes what write kept in memory: a full disk shows here.
+    try {
+        file.commit();
+    } catch (const WriteError& e) {
+        throw AccessDeniedError(WriteFailed + QStringLiteral("\r\n") + e.message());
+    }
 }
 
 void ShortlistFile::loadFromFile(const QString& fileName) {

@@ -12,7 +12,7 @@ constexpr int64_t ClauseBytes = 5;
 
 void ContractClauseList::loadFromStream(FileStream& stream, int32_t count) {
     m_items.reserve(m_items.size() +
-                   static_cast<size_t>(std::clamp<int64_t>(stream.bytesLeft() / ClauseBytes, 0, count)));
+                   static_cast<size_t>(std::min<int64_t>(stream.bytesLeft() / ClauseBytes, std::max(count, 0))));
     for (int32_t i = 0; i < count; ++i) {
         ContractClause clause;
         clause.clauseType = stream.readS8();

@@ -15,8 +15,8 @@ constexpr int64_t SmallestContractBytes = 34;
 
 void ContractList::loadFromStream(FileStream& stream, int16_t version) {
     const uint8_t count = stream.readU8();
-    m_items.reserve(m_items.size() + static_cast<size_t>(std::clamp<int64_t>(
-                                       stream.bytesLeft() / SmallestContractBytes, 0, count)));
+    m_items.reserve(m_items.size() + static_cast<size_t>(std::min<int64_t>(
+                                       stream.bytesLeft() / SmallestContractBytes, count)));
     for (uint8_t i = 0; i < count; ++i) {
         std::unique_ptr<Contract> contract = createContract(stream.readU8());
         contract->loadFromStream(stream, version);

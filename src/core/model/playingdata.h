@@ -256,9 +256,11 @@ class PlayingData : public DatabaseRecord {
 public:
     void loadFromStream(FileStream& stream, int16_t version) override;
 
-    // Brings the attributes stored relative to the ability to the 1 to 20 scale, in place. It must
-    // run once per record: a second run would rescale values already rescaled.
+    // Brings the attributes stored relative to the ability to the 1 to 20 scale, in place. Runs once
+    // per record: when two people refer to the same playing data, the first one linked rescales it and
+    // later calls change nothing, as a second rescale would scale values already scaled.
     void convertAttributes(int16_t currentAbility, int16_t databaseVersion);
+    bool attributesConverted() const { return m_attributesConverted; }
 
     int8_t rating(PitchPosition position) const { return values[static_cast<size_t>(position)]; }
     int8_t attribute(Attribute attribute) const { return values[attributeByte(attribute)]; }
@@ -285,6 +287,7 @@ public:
 private:
     mutable QString m_positionText;
     mutable QString m_shortPositionText;
+    bool m_attributesConverted = false;
 };
 
 class PlayingDataContainer : public PlainTable<PlayingData> {

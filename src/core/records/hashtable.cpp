@@ -1,14 +1,34 @@
 #include "core/records/hashtable.h"
 
-#include <cstdlib>
+#include <QRandomGenerator>
 
 namespace varrow {
 
-Hashtable::Hashtable(int32_t bucketCount) { setBucketCount(bucketCount); }
+namespace {
+
+uint32_t runSeed() {
+    static const uint32_t seed = QRandomGenerator::system()->generate();
+    return seed;
+}
+
+// The finaliser of MurmurHash3: every bit of the key reaches every bit of the result.
+uint32_t mix(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+}  // namespace
+
+Hashtable::Hashtable(int32_t bucketCount) : m_seed(runSeed()) { setBucketCount(bucketCount); }
 
 int32_t Hashtable::hash(int32_t key) const {
-    // The remainder keeps the key's sign; its absolute value is the bucket.
-    return std::abs(key % bucketCount());
+    const uint32_t h = mix(static_cast<uint32_t>(key) ^ m_seed);
+    // Multiply-shift maps the mixed value onto the buckets without a division.
+    return static_cast<int32_t>((uint64_t{h} * static_cast<uint32_t>(bucketCount())) >> 32);
 }
 
 void* Hashtable::get(int32_t key) const {

@@ -22,7 +22,7 @@ void RecordRefs::loadByteCounted(FileStream& stream) { loadIndexes(stream, strea
 void RecordRefs::loadWordCounted(FileStream& stream) { loadIndexes(stream, stream.readU16()); }
 
 void RecordRefs::loadIndexes(FileStream& stream, int32_t count) {
-    m_items.reserve(m_items.size() + static_cast<size_t>(std::clamp<int64_t>(stream.bytesLeft() / 4, 0, count)));
+    m_items.reserve(m_items.size() + static_cast<size_t>(std::min<int64_t>(stream.bytesLeft() / 4, std::max(count, 0))));
     for (int32_t i = 0; i < count; ++i) {
         Item item;
         item.index = stream.readS32();

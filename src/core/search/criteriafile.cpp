@@ -4,12 +4,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
 
+#include "core/io/outputfile.h"
 #include "core/search/searchcriteria.h"
 
 namespace varrow {
@@ -178,11 +179,21 @@ QByteArray writeCriteria(const SearchCriteria& criteria) {
 }
 
 void saveCriteriaFile(const QString& fileName, const SearchCriteria& criteria) {
-    QSaveFile file(fileName);
     const QByteArray json = writeCriteria(criteria);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+    outputFile file(fileName);
+    try {
+        file.open();
+        errno = 0;
+        const bool written = file.device().write(json) == json.size();
+        if (!written) {
+            const QString reason = failureReason(file.device(), errno);
+            throw WriteError(writeFailedMessage(fileName, reason), reason);
+        }
+        file.commit();
+    } catch (const WriteError& e) {
         throw CriteriaArgumentError(
-            QStringLiteral("Cannot write the criteria file \"%1\": %2").arg(fileName, file.errorString()));
+            QStringLiteral("Cannot write the criteria file \"%1\": %2").arg(fileName, e.reason()));
+    }
 }
 
 }  // namespace varrow

@@ -21,10 +21,6 @@ namespace {
 
 const GameDate NoGameDate;
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
-}
-
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
 int highestFirst(const T& a, const T& b) {
@@ -51,9 +47,7 @@ void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, So
 
 }  // namespace
 
-ResultList::ResultList() : m_collator(QLocale()) {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-}
+ResultList::ResultList() = default;
 
 void ResultList::bindDatabase(SaveGameDatabase* database) {
     clear();
@@ -132,7 +126,7 @@ void ResultList::fillFromTeam(const Team* team) {
     m_events.doStatus(QStringLiteral("Clearing List"));
     clear();
     if (team)
-        for (int32_t i = 0; i < team->members.count(); ++i) addPlayer(team->members.get(i));
+        for (Person* person : squadMembers(nullptr, team)) addPlayer(person);
     m_events.doStatus(QStringLiteral("Sorting Result"));
     showResults();
 }
@@ -140,10 +134,7 @@ void ResultList::fillFromTeam(const Team* team) {
 void ResultList::fillFromClub(const Club* club) {
     m_events.doStatus(QStringLiteral("Clearing List"));
     clear();
-    if (club)
-        for (int32_t t = 0; t < club->teams.count(); ++t)
-            if (const Team* team = club->teams.get(t))
-                for (int32_t i = 0; i < team->members.count(); ++i) addPlayer(team->members.get(i));
+    for (Person* person : squadMembers(club, nullptr)) addPlayer(person);
     m_events.doStatus(QStringLiteral("Sorting Result"));
     showResults();
 }
@@ -226,7 +217,7 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
     const PlayerRow rowB = rowOf(b);
     switch (c->Kind) {
         case ColumnKind::Text:
-            return sign(m_collator.compare(c->value.text(rowA), c->value.text(rowB)));
+            return m_textOrder.compare(c->value.text(rowA), c->value.text(rowB));
         case ColumnKind::Number:
         case ColumnKind::Amount:
             return highestFirst(c->value.integer(rowA), c->value.integer(rowB));
@@ -248,7 +239,7 @@ int ResultList::matchIncremental(int32_t row, const QString& typed) const {
     const Person* person = rowPlayer(row);
     if (!person) return 1;
     const QString name = textValue(rowOf(*person), NameColumn);
-    return m_collator.compare(typed, name.left(typed.size()));
+    return m_textOrder.compare(typed, name.left(typed.size()));
 }
 
 QString ResultList::nameOf(int32_t result) const {
@@ -371,7 +362,7 @@ void ResultList::sort() {
     switch (c->Kind) {
         case ColumnKind::Text: {
             const auto keys =
-                keysOf([&](const PlayerRow& row) { return m_collator.sortKey(c->value.text(row)); });
+                keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });
             stableSortRows(
                 m_rows, keys, m_sortDirection,
                 [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });

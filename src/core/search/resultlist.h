@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCollator>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "core/search/playerfilter.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/teamsearch.h"
+#include "core/search/textorder.h"
 
 namespace varrow {
 
@@ -56,10 +56,11 @@ public:
     void setResults(const std::vector<Person*>& players);
     // Every player of the bound game, as a player search with no criterion set gives them.
     void fillAllPlayers();
-    // The players among the team's members, in member order.
+    // The players among the team's members, in member order, each once.
     void fillFromTeam(const Team* team);
     // The players of every team of the club, team by team; a player in two of its teams is listed
-    // twice. Without a club the list stays empty.
+    // twice, a team listed twice by the club or a player listed twice by one team only once. Without a
+    // club the list stays empty.
     void fillFromClub(const Club* club);
     // The players of a shortlist file, resolved by uniqueID against the bound game; repeated IDs
     // give repeated rows, IDs of no player are dropped. A file that cannot be read raises before the
@@ -135,7 +136,7 @@ private:
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
-    QCollator m_collator;
+    TextOrder m_textOrder;
     LoadEvents m_events;
     PlayerFilter m_filter;
     TeamSearch m_teamSearch;

@@ -2,10 +2,42 @@
 
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
+#include "core/model/person.h"
 #include "core/model/team.h"
 #include "core/search/collatedorder.h"
 
+#include <unordered_set>
+
 namespace varrow {
+
+namespace {
+
+// The teams of a club in their order, each once.
+std::vector<Team*> distinctTeams(const Club& club) {
+    std::vector<Team*> teams;
+    std::unordered_set<const Team*> seen;
+    for (int32_t i = 0; i < club.teams.count(); ++i)
+        if (Team* team = club.teams.get(i); team && seen.insert(team).second) teams.push_back(team);
+    return teams;
+}
+
+void appendMembers(const Team& team, std::vector<Person*>& people) {
+    std::unordered_set<const Person*> seen;
+    for (int32_t i = 0; i < team.members.count(); ++i)
+        if (Person* person = team.members.get(i); person && seen.insert(person).second)
+            people.push_back(person);
+}
+
+}  // namespace
+
+std::vector<Person*> squadMembers(const Club* club, const Team* team) {
+    std::vector<Person*> people;
+    if (team)
+        appendMembers(*team, people);
+    else if (club)
+        for (const Team* each : distinctTeams(*club)) appendMembers(*each, people);
+    return people;
+}
 
 void TeamSearch::bindDatabase(SaveGameDatabase* database) {
     m_database = database;
@@ -51,8 +83,7 @@ void TeamSearch::selectClubRow(int32_t row) {
     const Club* club = selectedClub();
     if (!club) return;
     m_squads.push_back({QStringLiteral("All Squads"), nullptr});
-    for (int32_t i = 0; i < club->teams.count(); ++i)
-        if (Team* team = club->teams.get(i)) m_squads.push_back({team->name(), team});
+    for (Team* team : distinctTeams(*club)) m_squads.push_back({team->name(), team});
     m_selectedSquad = 0;
 }
 

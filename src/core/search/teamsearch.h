@@ -7,6 +7,7 @@
 namespace varrow {
 
 class Club;
+class Person;
 class Team;
 class SaveGameDatabase;
 
@@ -59,5 +60,11 @@ private:
     std::vector<Squad> m_squads;
     int32_t m_selectedSquad = -1;
 };
+
+// The people a team search lists, in order: the members of team, or, when team is null, those of every
+// team of club, team by team. A team repeated in the club's list and a person repeated in one team's
+// list count once, so a crafted file cannot make millions of rows of one player; a person in two
+// different teams of the club is listed under each. Empty without either.
+std::vector<Person*> squadMembers(const Club* club, const Team* team);
 
 }  // namespace varrow

@@ -148,11 +148,50 @@ TEST_F(SaveGameTest, GameInfoHeaderFault) {
     EXPECT_EQ(load(game.data()), Invalid + "\r\nCouldn't load game info.");
 }
 
-TEST_F(SaveGameTest, MissingDatabaseLoadsNothingWithoutError) {
-    SaveGameWriter game;
-    game.addFile("other", ".bin", QByteArray(10, 'z')).addKind1Entry();
-    EXPECT_EQ(load(game.data()), "");
+// A file in which the walk never meets the game database is no saved game: taking it for an empty
+// one would let a shortlist saved from it replace a real one with an empty list and game id 0.
+TEST_F(SaveGameTest, NoGameDatabaseIsRefused) {
+    SaveGameWriter headerOnly;
+    SaveGameWriter otherFiles;
+    otherFiles.addFile("other", ".bin", QByteArray(10, 'z')).addKind1Entry().addGameInfo(fmwriter::gameInfo(9));
+    // The game database's entry is cut short: fewer bytes are left than an entry needs.
+    SaveGameWriter cut;
+    cut.addFile("big", ".bin", QByteArray(1900, 'b')).addGameDatabase(gameDb(230));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"the 9-byte header alone", headerOnly.data()},
+        {"other stored files only", otherFiles.data()},
+        {"cut after 2,004 bytes", cut.data().left(2004)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(load(c.bytes), Invalid);
+    }
+}
+
+// Nothing of the previous game survives a load that fails or reads less.
+TEST_F(SaveGameTest, EachLoadStartsFromNothing) {
+    SaveGameWriter full;
+    full.addGameDatabase(gameDb(230, 59, 2004)).addGameInfo(fmwriter::gameInfo(-77));
+    SaveGameWriter noInfo;
+    noInfo.addGameDatabase(gameDb(240, 100, 2007));
+    SaveGameWriter badVersion;
+    badVersion.addGameInfo(fmwriter::gameInfo(12)).addGameDatabase(gameDb(250));
+
+    ASSERT_EQ(load(full.data()), "");
+    EXPECT_EQ(load(noInfo.data()), "");
+    EXPECT_EQ(db.databaseVersion, 240);
+    EXPECT_EQ(db.gameDate.year, 2007);
+    EXPECT_EQ(db.gameID, 0);
+
+    ASSERT_EQ(load(full.data()), "");
+    EXPECT_EQ(load(SaveGameWriter().data()), Invalid);
     EXPECT_EQ(db.databaseVersion, 0);
+    EXPECT_EQ(db.gameID, 0);
+    EXPECT_EQ(db.gameDate.day, 0);
+    EXPECT_EQ(db.gameDate.year, 1900);
 }
 
 TEST_F(SaveGameTest, MissingFileIsAccessDenied) {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "writer/bytewriter.h"
@@ -196,6 +198,66 @@ TEST(FileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
     } catch (const FileCorruptError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Data file seems to be corrupt. Wanted to read 4294967294 bytes, "
                                               "could only read 4 bytes."));
+    }
+    // Where a strict read of the missing bytes would have left it, so the load error's file position
+    // is the same as for any other short read.
+    EXPECT_EQ(f.stream->position(), f.stream->size());
+}
+
+TEST(FMFileStream, NegativeIntCountedSkipIsCorruptNotABackwardSeek) {
+    fmwriter::ByteWriter w;
+    w.filler(20).S32(-3);
+    Fixture f(w.data());
+    f.stream->skip(20);
+    try {
+        f.stream->skipIntCountedArray(8);
+        FAIL();
+    } catch (const FileCorruptError& e) {
+        EXPECT_EQ(e.message(), "Data file seems to be corrupt. Found a negative count: -3.");
+    }
+    EXPECT_EQ(f.stream->position(), 24);
+}
+
+// The file shrinks while it is read (the game saves over it): a buffer fill that brings fewer bytes
+// than the size taken at opening is a short read, never stale bytes of the previous fill.
+TEST(FMFileStream, ShortBufferFillIsCorruptData) {
+    struct ShrinkingSource : StreamSource {
+        QByteArray bytes = counting(100);
+        int64_t cutAt = 1 << 30;
+        int64_t size() const override { return bytes.size(); }
+        int64_t readAt(int64_t position, char* destination, int64_t count) override {
+            const int64_t end = std::min<int64_t>({position + count, bytes.size(), cutAt});
+            if (end <= position) return 0;
+            std::memcpy(destination, bytes.constData() + position, static_cast<size_t>(end - position));
+            return end - position;
+        }
+    };
+    struct Case {
+        const char* name;
+        int64_t cutAt;
+        int64_t readAt;
+        QString message;
+    } cases[] = {
+        {"the second window comes back empty", 32, 40, shortReadText(32, 0)},
+        {"the second window comes back short", 50, 40, shortReadText(32, 10)},
+        {"the last window is short of the file's end", 90, 70, shortReadText(30, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = std::make_unique<ShrinkingSource>();
+        ShrinkingSource* raw = source.get();
+        FileStream stream(std::move(source), 32);
+        EXPECT_EQ(stream.readU8(), static_cast<uint8_t>(3));
+        raw->cutAt = c.cutAt;
+        stream.seek(c.readAt, SeekOrigin::Begin);
+        try {
+            stream.readU32();
+            ADD_FAILURE() << "no error";
+        } catch (const FileCorruptError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        // A second attempt fills again rather than serving what the failed fill left.
+        EXPECT_THROW(stream.readU32(), FileCorruptError);
     }
 }
 

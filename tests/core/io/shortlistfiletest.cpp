@@ -98,9 +98,12 @@ TEST(ShortlistFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
             list.saveToFile(path);
             ADD_FAILURE() << "no error";
         } catch (const AccessDeniedError& e) {
-            EXPECT_EQ(
-                e.message(),
-                "Couldn't write to Shortlist File, make sure no other program is reading or writing to it.");
+            // The program's text, then the file and the system's reason on a line of their own.
+            EXPECT_TRUE(e.message().startsWith(
+                "Couldn't write to Shortlist File, make sure no other program is reading or writing to it.\r\n"
+                "Cannot create file \"" + path + "\". "))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().endsWith("Unknown error"));
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"taken.slf"});

@@ -151,6 +151,33 @@ TEST(AttributeScaling, ResolvingThePlayerPartConvertsForTheLoadedGame) {
     }
 }
 
+// Two player parts that refer to the same playing data: the first one linked rescales it, the second
+// leaves it alone rather than scaling values already scaled.
+TEST(AttributeScaling, SharedPlayingDataIsRescaledOnce) {
+    fmwriter::PlayingDataRecord stored;
+    stored.attribute(0) = 50;  // Crossing
+    fmwriter::ByteWriter tableBytes;
+    fmwriter::writePlainTable(tableBytes, {stored}, &fmwriter::writePlayingData);
+    FileStream tableStream = streamOver(tableBytes.data());
+    PlayingDataContainer table;
+    table.loadFromStream(tableStream, 240);
+
+    for (int16_t ability : {150, 60}) {
+        SCOPED_TRACE(ability);
+        fmwriter::PlayerPartRecord record;
+        record.currentAbility = ability;
+        record.playingData = 0;
+        fmwriter::ByteWriter out;
+        fmwriter::writePlayerPart(out, record, 240);
+        FileStream stream = streamOver(out.data());
+        PlayerData part;
+        part.loadFromStream(stream, 240);
+        part.resolveReferences(table);
+        ASSERT_EQ(part.playingData, table.get(0));
+        EXPECT_EQ(part.playingData->attribute(Attribute::Crossing), scaleAttribute(50, 150));
+    }
+}
+
 TEST(PositionGroups, MaximaExamples) {
     PlayingData data;
     data.values.fill(1);

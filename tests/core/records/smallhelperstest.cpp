@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "writer/bytewriter.h"
 #include "core/io/gamedate.h"
 #include "core/io/filestream.h"
@@ -7,12 +10,38 @@
 
 using namespace varrow;
 
-TEST(Hashtable, HashTakesTheAbsoluteRemainder) {
-    Hashtable table(5);
-    EXPECT_EQ(table.hash(-7), 2);
-    EXPECT_EQ(table.hash(7), 2);
-    EXPECT_EQ(table.hash(0), 0);
-    EXPECT_EQ(table.hash(INT32_MIN), std::abs(INT32_MIN % 5));
+// Ids a crafted file makes all multiples of the bucket count (or of a power of two) must not share
+// one chain: the index of a 65,536-record table would turn quadratic.
+TEST(Hashtable, IdsThatShareARemainderStillSpreadOverTheBuckets) {
+    constexpr int32_t buckets = 65536;
+    struct Case {
+        const char* name;
+        int64_t step;
+        int64_t first;
+    } cases[] = {
+        {"multiples of the bucket count", buckets, 0},
+        {"negative multiples", -buckets, -buckets},
+        {"multiples of a power of two", 1 << 12, 7},
+        {"sequential", 1, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hashtable table(buckets);
+        std::vector<int32_t> chain(buckets, 0);
+        int32_t longest = 0;
+        for (int64_t i = 0; i < buckets; ++i) {
+            const int32_t key = static_cast<int32_t>(c.first + i * c.step);
+            const int32_t bucket = table.hash(key);
+            ASSERT_GE(bucket, 0);
+            ASSERT_LT(bucket, buckets);
+            longest = std::max(longest, ++chain[static_cast<size_t>(bucket)]);
+        }
+        // One bucket per key: a good spread leaves chains of a handful of keys.
+        EXPECT_LE(longest, 16);
+    }
+    Hashtable one(0);
+    EXPECT_EQ(one.hash(INT32_MIN), 0);
+    EXPECT_EQ(one.hash(12345), 0);
 }
 
 TEST(Hashtable, PutGetReplaceAndReset) {

@@ -9,6 +9,8 @@
 #include "core/model/club.h"
 #include "core/model/team.h"
 #include "core/base/errors.h"
+#include "core/model/club.h"
+#include "core/model/team.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/searchcriteria.h"
 
@@ -29,6 +31,12 @@ protected:
         QFile file(filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    int32_t rowOfIn(const ResultList& list, int32_t person) const {
+        for (int32_t row = 0; row < list.count(); ++row)
+            if (list.rowPlayer(row) == person(person)) return row;
+        return -1;
     }
 
     // Every neighbouring pair of rows in order under the column, in the current direction.
@@ -113,6 +121,41 @@ TEST_F(VarrowSearchTest, EveryColumnSortsInTheOrderOfItsComparison) {
         expectSortedBy(column);
         search.sortBy(column, SortDirection::Descending);
         expectSortedBy(column);
+    }
+}
+
+// The list is in the order of its own comparison in every locale, the C locale included, whose sort
+// keys would otherwise keep letter case while its comparison ignores it ("SMITHERS" before "smith").
+TEST_F(VarrowSearchTest, TextSortsAgreeWithTheirComparisonInEveryLocale) {
+    const QLocale cases[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                             QLocale(QLocale::German, QLocale::Germany)};
+    const int32_t textColumns[] = {NameColumn, findResultColumn("Nation"), findResultColumn("Club"),
+                                   findResultColumn("Squad")};
+    for (const QLocale& locale : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        ResultList local;
+        local.bindDatabase(&db);
+        local.fillAllPlayers();
+        for (int32_t column : textColumns) {
+            SCOPED_TRACE(column);
+            for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+                local.sortBy(column, direction);
+                const int sign = direction == SortDirection::Ascending ? 1 : -1;
+                for (int32_t row = 0; row + 1 < local.count(); ++row)
+                    EXPECT_LE(sign * local.compareRows(row, row + 1, column), 0) << "rows " << row;
+            }
+        }
+        // Letter case never decides: the three Smiths come in the order of their names ignoring case.
+        local.sortBy(NameColumn, SortDirection::Ascending);
+        std::vector<int32_t> smiths;
+        for (int32_t row = 0; row < local.count(); ++row) {
+            const int32_t person = local.rowPlayer(row)->uniqueID - 1000;
+            if (person == Anna || person == John || person == Al) smiths.push_back(person);
+        }
+        EXPECT_EQ(smiths, (V{Anna, John, Al}));
+        EXPECT_EQ(local.compareRows(rowOfIn(local, Anna), rowOfIn(local, John), NameColumn), -1);
+        EXPECT_EQ(local.matchIncremental(rowOfIn(local, Al), "smithers"), 0);
     }
 }
 
@@ -203,6 +246,27 @@ TEST_F(VarrowSearchTest, TeamAndClubFills) {
 
     search.fillFromClub(nullptr);
     EXPECT_EQ(search.count(), 0);
+}
+
+// A club listing one team many times, each listing one player many times, makes one row per player
+// and team; the same player in two different teams of the club still has a row for each.
+TEST_F(VarrowSearchTest, RepeatedTeamsAndMembersAreListedOnce) {
+    Club* castor = db.clubs->get(0);
+    Team* first = db.teams->get(0);
+    Team* reserves = db.teams->get(1);
+    for (int i = 0; i < 200; ++i) {
+        castor->teams.add(first);
+        first->members.add(person(Tomas));
+        reserves->members.add(person(Pia));
+    }
+    search.fillFromTeam(first);
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto}));
+    search.fillFromClub(castor);
+    EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
+
+    TeamSearch& dialog = search.teamSearchDialog();
+    dialog.setSearchText("Castor");
+    EXPECT_EQ(dialog.squads().size(), 3u) << "All Squads and the two teams, each once";
 }
 
 TEST_F(VarrowSearchTest, ShortlistRoundTripKeepsTheListingOrder) {

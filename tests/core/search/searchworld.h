@@ -44,7 +44,6 @@ constexpr int32_t uniqueIDOf(int32_t person) {
 class SearchWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ASSERT_TRUE(dir.isValid());
         QFile file(gamePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -84,6 +83,15 @@ protected:
 
     static QByteArray savedGame();
 
+    // Every test runs under the locale it sets, from before the list is made (the list takes the
+    // locale when it is made) until after it is gone, and leaves the locale it found: no result
+    // depends on the order the tests run in or on the environment.
+    struct ScopedLocale {
+        explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~ScopedLocale() { QLocale::setDefault(saved); }
+        const QLocale saved = QLocale();
+    };
+    ScopedLocale m_locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     QTemporaryDir dir;
     SaveGameDatabase db;
     ResultList search;

@@ -1,0 +1,117 @@
+#include "core/io/outputfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace varrow {
+
+namespace {
+
+std::filesystem::path nativePath(const QString& fileName) {
+#ifdef _WIN32
+    return std::filesystem::path(fileName.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+#endif
+}
+
+// The special folders of the system whose entries stand for other files (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1): a rename beside them would never reach the file they stand for.
+bool inSpecialFolder(const std::filesystem::path& path) {
+#ifdef _WIN32
+    Q_UNUSED(path);
+    return false;
+#else
+    const std::string text = path.lexically_normal().string();
+    return text.rfind("/dev/", 0) == 0 || text.rfind("/proc/", 0) == 0;
+#endif
+}
+
+}  // namespace
+
+QString failureReason(const QIODevice& device, int errnoValue) {
+    QString reason = device.errorString();
+    if ((reason.isEmpty() || reason == QLatin1String("Unknown error")) && errnoValue != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errnoValue));
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error")) reason = QStringLiteral("Write failed");
+    return reason;
+}
+
+QString writeFailedMessage(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Cannot write to \"%1\". %2").arg(fileName, reason);
+}
+
+bool outputFile::writesInPlace(const QString& fileName) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(nativePath(fileName), error);
+    if (error) return false;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) return false;
+    if (!std::filesystem::is_regular_file(status)) return true;
+    // A regular file reached through /dev/stdout or a link to it: follow the links one by one.
+    for (int hop = 0; hop < 40; ++hop) {
+        if (inSpecialFolder(path)) return true;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) || error) return false;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) return false;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return false;
+}
+
+outputFile::outputFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+outputFile::~outputFile() = default;
+
+void outputFile::open() {
+    QFileDevice* device = nullptr;
+    if (writesInPlace(m_fileName)) {
+        // A regular file behind /dev/stdout is appended to, so that it stays as the shell opened it; a
+        // pipe or a device is simply written to.
+        m_file = std::make_unique<QFile>(m_fileName);
+        device = m_file.get();
+        const QIODevice::OpenMode mode =
+            QFileInfo(m_fileName).isFile() ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly;
+        errno = 0;
+        if (m_file->open(mode)) return;
+    } else {
+        m_saveFile = std::make_unique<QSaveFile>(m_fileName);
+        device = m_saveFile.get();
+        errno = 0;
+        if (m_saveFile->open(QIODevice::WriteOnly)) return;
+    }
+    const QString reason = failureReason(*device, errno);
+    throw WriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(m_fileName, reason), reason);
+}
+
+QIODevice& outputFile::device() {
+    if (m_saveFile) return *m_saveFile;
+    return *m_file;
+}
+
+void outputFile::commit() {
+    errno = 0;
+    bool ok = false;
+    QFileDevice* device = nullptr;
+    if (m_saveFile) {
+        device = m_saveFile.get();
+        ok = m_saveFile->commit();
+    } else if (m_file) {
+        device = m_file.get();
+        // A write that failed earlier (a large one bypasses the buffer) counts as well.
+        ok = m_file->error() == QFileDevice::NoError && m_file->flush();
+        if (ok) m_file->close();
+    }
+    if (!device) return;
+    if (!ok) {
+        const QString reason = failureReason(*device, errno);
+        throw WriteError(writeFailedMessage(m_fileName, reason), reason);
+    }
+}
+
+}  // namespace varrow

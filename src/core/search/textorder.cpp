@@ -1,0 +1,18 @@
+#include "core/search/textorder.h"
+
+namespace varrow {
+
+TextOrder::TextOrder(const QLocale& locale) : m_collator(locale) {
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+QCollatorSortKey TextOrder::sortKey(const QString& text) const {
+    return m_collator.sortKey(text.toCaseFolded());
+}
+
+int TextOrder::compare(const QString& a, const QString& b) const {
+    const int result = sortKey(a).compare(sortKey(b));
+    return (result > 0) - (result < 0);
+}
+
+}  // namespace varrow

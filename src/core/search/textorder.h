@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <QString>
+
+namespace varrow {
+
+// The order of texts in the result list, the team search and everywhere Varrow sorts names: the
+// user's locale, ignoring letter case. Comparisons are made of the same sort keys a sort builds, so
+// a sorted list is always in the order of its own comparison, whatever the locale. (The C and POSIX
+// locales compare texts ignoring case but build their keys from the texts as they are; the keys here
+// are made of case-folded texts, which both agree on.)
+class TextOrder {
+public:
+    explicit TextOrder(const QLocale& locale = QLocale());
+
+    QCollatorSortKey sortKey(const QString& text) const;
+    // Negative, zero or positive, exactly as sortKey(a).compare(sortKey(b)).
+    int compare(const QString& a, const QString& b) const;
+
+private:
+    QCollator m_collator;
+};
+
+}  // namespace varrow

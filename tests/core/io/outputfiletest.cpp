@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include "core/io/outputfile.h"
+
+using namespace varrow;
+
+namespace {
+
+QByteArray readAll(const QString& fileName) {
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString& fileName, const QByteArray& bytes) {
+    outputFile file(fileName);
+    file.open();
+    file.device().write(bytes);
+    file.commit();
+}
+
+}  // namespace
+
+// Regular files are replaced whole; what is not a regular file stays what it is and is written to.
+TEST(outputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
+    QTemporaryDir dir;
+    const QString regular = dir.filePath("list.csv");
+    const QString link = dir.filePath("link.csv");
+    const QString fifo = dir.filePath("pipe");
+    const QString fifoLink = dir.filePath("pipe-link");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+    write(regular, "old and longer");
+    ASSERT_TRUE(QFile::link(regular, link));
+
+    struct Case {
+        QString name;
+        bool inPlace;
+    } cases[] = {{regular, false}, {link, false},          {dir.filePath("new.csv"), false},
+                 {fifo, true},     {fifoLink, true},       {"/dev/null", true},
+                 {"/dev/stdout", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(outputFile::writesInPlace(c.name), c.inPlace);
+    }
+
+    write(link, "new");
+    EXPECT_EQ(readAll(regular), "new");
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link was replaced by a file";
+
+    for (const QString& target : {fifo, fifoLink}) {
+        SCOPED_TRACE(target.toStdString());
+        QByteArray received;
+        std::thread reader([&] { received = readAll(fifo); });
+        write(target, "through the pipe");
+        reader.join();
+        EXPECT_EQ(received, "through the pipe");
+        EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe became a regular file";
+    }
+}
+
+TEST(outputFile, FailuresNameTheFileAndTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("none/x.csv");
+    try {
+        write(missing, "x");
+        ADD_FAILURE() << "no error";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(e.message(), "Cannot create file \"" + missing + "\". No such file or directory");
+    }
+    try {
+        write("/dev/full", QByteArray(100000, 'x'));
+        ADD_FAILURE() << "no error";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(e.message(), "Cannot write to \"/dev/full\". No space left on device");
+        EXPECT_EQ(e.reason(), "No space left on device");
+    }
+}
+
+TEST(outputFile, AnUncommittedWriteLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("list.csv");
+    write(name, "kept");
+    {
+        outputFile file(name);
+        file.open();
+        file.device().write("half");
+    }
+    EXPECT_EQ(readAll(name), "kept");
+}

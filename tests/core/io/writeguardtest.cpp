@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include <unistd.h>
+
+#include "core/io/writeguard.h"
+
+using namespace varrow;
+
+namespace {
+
+class WriteGuardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        make("game.fm");
+        make("list.slf");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void make(const QString& name) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // The message of the refusal, or an empty text when the target is allowed.
+    static QString refusal(const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const WriteRefusedError& e) {
+            return e.message();
+        }
+        return {};
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(WriteGuardTest, NothingIsWrittenOntoAFileReadInTheRun) {
+    ASSERT_TRUE(QFile::link(path("game.fm"), path("link.fm")));
+    ASSERT_EQ(::link(QFile::encodeName(path("game.fm")).constData(), QFile::encodeName(path("hard.fm")).constData()), 0);
+    const QString readMessage = "\": Varrow read that file in this run and never writes over a file it read.";
+    struct Case {
+        const char* name;
+        QString target;
+        WriteGuard::OutputKind kind;
+        bool refused;
+    } cases[] = {
+        {"the file itself", path("game.fm"), WriteGuard::OutputKind::Shortlist, true},
+        {"another spelling", path("sub/../game.fm"), WriteGuard::OutputKind::Other, true},
+        {"a symbolic link to it", path("link.fm"), WriteGuard::OutputKind::Other, true},
+        {"a hard link to it", path("hard.fm"), WriteGuard::OutputKind::Other, true},
+        {"an export over the loaded shortlist", path("list.slf"), WriteGuard::OutputKind::Other, true},
+        {"a shortlist over the loaded shortlist", path("list.slf"), WriteGuard::OutputKind::Shortlist, false},
+        {"a file not read", path("sub/game.fm"), WriteGuard::OutputKind::Other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGuard guard;
+        guard.addInput(path("game.fm"));
+        guard.addShortlistInput(path("list.slf"));
+        const QString message = refusal([&] { guard.check(c.target, c.kind); });
+        EXPECT_EQ(message, c.refused ? "Refusing to write \"" + c.target + readMessage : QString());
+    }
+}
+
+TEST_F(WriteGuardTest, TwoOutputsOfOneRunAreNeverOneFile) {
+    ASSERT_TRUE(QFile::link(path("sub"), path("sublink")));
+    const QString twice = "\": another output of this run already goes to that file.";
+    struct Case {
+        const char* name;
+        QString first;
+        QString second;
+        bool refused;
+    } cases[] = {
+        {"the same new name", path("x.csv"), path("x.csv"), true},
+        {"a new name spelt two ways", path("sub/x.csv"), path("sublink/../sub/./x.csv"), true},
+        {"a new name through a linked folder", path("sub/x.csv"), path("sublink/x.csv"), true},
+        {"an existing file through a link", path("list.slf"), path("sublink/../list.slf"), true},
+        {"two different new files", path("x.csv"), path("x.slf"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteGuard guard;
+        guard.claimOutput(c.first);
+        const QString message = refusal([&] { guard.claimOutput(c.second, WriteGuard::OutputKind::Shortlist); });
+        EXPECT_EQ(message, c.refused ? "Refusing to write \"" + c.second + twice : QString());
+    }
+    // An output written since it was claimed is still the same file.
+    WriteGuard guard;
+    guard.claimOutput(path("new.csv"));
+    make("new.csv");
+    EXPECT_NE(refusal([&] { guard.check(path("./new.csv")); }), "");
+    guard.clear();
+    EXPECT_EQ(refusal([&] { guard.check(path("new.csv")); }), "");
+}
