@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;
+    std::vector<double> clearSeconds;
     int64_t records = 0;
     for (int run = 0; run < runs; ++run) {
         varrow::SaveGameDatabase db;
@@ -101,7 +102,12 @@ int main(int argc, char** argv) {
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpuSeconds.push_back(cpuSeconds() - cpuStart);
         records = recordCount(db);
+        // "Clearing Memory" before the next load, as the program pays for it.
+        const auto clearStart = std::chrono::steady_clock::now();
+        db.clearAll();
+        clearSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - clearStart).count());
     }
+    std::sort(clearSeconds.begin(), clearSeconds.end());
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpuSeconds.begin(), cpuSeconds.end());
     const double best = seconds.front();
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     std::printf("records:        %lld\n", static_cast<long long>(records));
     std::printf("load time:      %.3f s best, %.3f s median of %d (processor time %.3f s best)\n", best,
                 median, runs, cpuSeconds.front());
+    std::printf("clear time:     %.4f s median\n", clearSeconds[clearSeconds.size() / 2]);
     std::printf("throughput:     %.0f MB/s, %.2f million records/s (best run)\n", megabytes / best,
                 static_cast<double>(records) / best / 1e6);
     std::printf("peak memory:    %.1f MB (%.1f MB before loading), %.2f x the file\n", peakKilobytes / 1024.0,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -28,6 +29,33 @@ public:
     void doProgress(int32_t index, int32_t count) const {
         if (onProgress) onProgress(progressPercent(index, count));
     }
+};
+
+// The progress of a walk over count items, reported when its percent changes: a walk over a quarter
+// of a million records then costs one comparison per item for it, and the handler sees the same
+// percents as with a report per item, without the repeats.
+class ProgressSteps {
+public:
+    ProgressSteps(const LoadEvents& events, int32_t count)
+        : m_events(events), m_count(count), m_next(events.onProgress ? 0 : INT32_MAX) {}
+
+    // Item index of the walk is done.
+    void advance(int32_t index) {
+        if (index >= m_next) report(index);
+    }
+
+private:
+    void report(int32_t index) {
+        const int32_t percent = progressPercent(index, m_count);
+        m_events.onProgress(percent);
+        // The first index whose percent is higher: (i + 1) * 100 / count > percent.
+        const int64_t next = (int64_t{percent} + 1) * m_count / 100 + ((int64_t{percent} + 1) * m_count % 100 != 0) - 1;
+        m_next = next > index ? static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)) : index + 1;
+    }
+
+    const LoadEvents& m_events;
+    int32_t m_count;
+    int32_t m_next;
 };
 
 }  // namespace varrow

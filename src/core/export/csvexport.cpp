@@ -2,6 +2,17 @@
 
 namespace varrow {
 
+namespace {
+
+// A text a spreadsheet would take for a formula.
+bool startsLikeFormula(const QString& text) {
+    if (text.isEmpty()) return false;
+    const char16_t first = text.front().unicode();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@';
+}
+
+}  // namespace
+
 void CsvExport::writeField(const QString& text, bool isLast) {
     writeText(u"\"");
     if (text.contains(QLatin1Char('"'))) {
@@ -18,7 +29,19 @@ void CsvExport::writeHeaderCell(const QString& text, bool /*isFirst*/, bool isLa
 }
 
 void CsvExport::writeCell(const QString& text, bool /*isFirst*/, bool isLast) {
-    writeField(text, isLast);
+    const QString safe = controlsAsSpaces(text);
+    // A name from the saved game is data: the apostrophe keeps a spreadsheet from running it.
+    if (gameTextCell() && startsLikeFormula(safe))
+        writeField(QLatin1Char('\'') + safe, isLast);
+    else
+        writeField(safe, isLast);
+}
+
+void CsvExport::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool /*isFirst*/, bool isLast) {
+    // Digits, separators and signs: nothing to quote inside.
+    writeUtf8("\"");
+    writeUtf8(utf8);
+    writeUtf8(isLast ? QByteArrayView("\"") : QByteArrayView("\","));
 }
 
 }  // namespace varrow

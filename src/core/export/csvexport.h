@@ -17,6 +17,7 @@ protected:
     void beginRows() override {}
     void beginRow() override {}
     void writeCell(const QString& text, bool isFirst, bool isLast) override;
+    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
     void endRow() override { writeLine(); }
     void endRows() override {}
 

@@ -1,13 +1,36 @@
 #include "core/export/resultlistsource.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/game/savegamedatabase.h"
+#include "core/model/person.h"
+#include "core/model/playerscoutrating.h"
 #include "core/search/resultlist.h"
 
 namespace varrow {
 
+namespace {
+
+// The columns whose text is a name from the saved game: a person's, club's, team's, nation's or
+// competition's. Every other text column shows the program's own words.
+bool showsGameText(int32_t column) {
+    static const std::array<int32_t, 6> columns = {
+        findResultColumn(QStringLiteral("Name")),  findResultColumn(QStringLiteral("Nation")),
+        findResultColumn(QStringLiteral("Club")),  findResultColumn(QStringLiteral("Based")),
+        findResultColumn(QStringLiteral("Division")), findResultColumn(QStringLiteral("Squad")),
+    };
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+const GameDate NoGameDate;
+
+}  // namespace
+
 std::vector<ExportColumn> ResultListSource::visibleColumns() const {
     std::vector<ExportColumn> columns;
     for (int32_t index : m_layout.visibleColumns())
-        columns.push_back({index, QString::fromLatin1(resultColumn(index)->title)});
+        columns.push_back({index, QString::fromLatin1(resultColumn(index)->title), showsGameText(index)});
     return columns;
 }
 
@@ -21,6 +44,46 @@ QString ResultListSource::cellText(int32_t row, int32_t column) const {
         m_search.prefetchAhead(row);
     }
     return m_search.cellText(row, column);
+}
+
+void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
+    const ResultColumn* c = resultColumn(column);
+    Person* person = m_search.rowPlayer(row);
+    if (!c || !person || c->Kind == ColumnKind::Text) {
+        cell.kind = ExportCellKind::Text;
+        cell.text = cellText(row, column);
+        return;
+    }
+    if (row != m_lastRow) {
+        m_lastRow = row;
+        m_search.prefetchAhead(row);
+    }
+    // Only players are listed, so the player view is always there.
+    const PlayerView* player = person->asPlayer();
+    const SaveGameDatabase* database = m_search.database();
+    const PlayerRow values{*person, player->playerData(), player->scoutRating(),
+                            database ? database->gameDate : NoGameDate};
+    switch (c->Kind) {
+        case ColumnKind::Text:
+            break;
+        case ColumnKind::Number:
+            cell.kind = ExportCellKind::Number;
+            cell.number = c->value.integer(values);
+            break;
+        case ColumnKind::Amount:
+            cell.kind = ExportCellKind::Amount;
+            cell.number = c->value.integer(values);
+            break;
+        case ColumnKind::Date:
+            cell.kind = ExportCellKind::Date;
+            cell.date = c->value.date(values);
+            break;
+        case ColumnKind::Rating:
+            cell.kind = ExportCellKind::Rating;
+            cell.rating = values.m_scoutRating ? values.m_scoutRating->bestRating : 0.0;
+            cell.ratingTag = values.m_scoutRating ? values.m_scoutRating->bestTag() : nullptr;
+            break;
+    }
 }
 
 }  // namespace varrow

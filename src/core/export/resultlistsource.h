@@ -17,6 +17,8 @@ public:
     std::vector<ExportColumn> visibleColumns() const override;
     int32_t rowCount() const override;
     QString cellText(int32_t row, int32_t column) const override;
+    // Numbers, amounts, dates and the rating as values; names and other texts as cellText.
+    void cellValue(int32_t row, int32_t column, ExportCell& cell) const override;
 
 private:
     const ResultList& m_search;

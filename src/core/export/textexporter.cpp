@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "core/base/errors.h"
 #include "core/io/outputfile.h"
@@ -26,6 +27,14 @@ int32_t characterCount(const QString& text) {
     return count;
 }
 
+QString controlsAsSpaces(const QString& text) {
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; };
+    if (std::none_of(text.begin(), text.end(), isControl)) return text;
+    QString safe = text;
+    std::replace_if(safe.begin(), safe.end(), isControl, QLatin1Char(' '));
+    return safe;
+}
+
 int32_t TextExporter::columnIndex(int32_t i) const {
     return i >= 0 && i < columnCount() ? m_columns[static_cast<size_t>(i)].index : -1;
 }
@@ -45,12 +54,21 @@ void TextExporter::collectColumns() {
     for (const ExportColumn& column : m_tree->visibleColumns()) addColumn(column);
 }
 
+int32_t TextExporter::cellWidth(const ExportCell& cell) const {
+    if (cell.kind == ExportCellKind::Text) return characterCount(cell.text);
+    CellFormatter::Formatted formatted;
+    m_formatter->format(cell, formatted);
+    return formatted.characters;
+}
+
 void TextExporter::measureColumns() {
     for (int32_t i = 0; i < columnCount(); ++i) setColumnWidth(i, characterCount(m_columns[i].caption));
     const int32_t rows = m_tree->rowCount();
     for (int32_t row = 0; row < rows; ++row)
-        for (int32_t i = 0; i < columnCount(); ++i)
-            setColumnWidth(i, std::max(columnWidth(i), characterCount(m_tree->cellText(row, columnIndex(i)))));
+        for (int32_t i = 0; i < columnCount(); ++i) {
+            m_tree->cellValue(row, columnIndex(i), m_cell);
+            setColumnWidth(i, std::max(columnWidth(i), cellWidth(m_cell)));
+        }
 }
 
 void TextExporter::exportTo(const QString& fileName) {
@@ -73,6 +91,7 @@ void TextExporter::exportTo(QIODevice& output) {
     m_output = &output;
     m_pending.resize(BufferSize);
     m_pendingSize = 0;
+    m_formatter = std::make_unique<CellFormatter>();
 
     collectColumns();
     if (measuresColumns()) measureColumns();
@@ -86,8 +105,17 @@ void TextExporter::exportTo(QIODevice& output) {
     const int32_t rows = m_tree->rowCount();
     for (int32_t row = 0; row < rows; ++row) {
         beginRow();
-        for (int32_t i = 0; i <= last; ++i)
-            writeCell(m_tree->cellText(row, columnIndex(i)), i == 0, i == last);
+        for (int32_t i = 0; i <= last; ++i) {
+            m_tree->cellValue(row, columnIndex(i), m_cell);
+            m_gameTextCell = m_columns[i].gameText;
+            if (m_cell.kind == ExportCellKind::Text) {
+                writeCell(m_cell.text, i == 0, i == last);
+            } else {
+                m_formatter->format(m_cell, m_formatted);
+                writeFormattedCell(m_formatted.view(), m_formatted.characters, i == 0, i == last);
+            }
+        }
+        m_gameTextCell = false;
         endRow();
     }
     endRows();
@@ -103,6 +131,19 @@ void TextExporter::writeText(QStringView text) {
     }
     char* end = m_encoder.appendToBuffer(m_pending.data() + m_pendingSize, text);
     m_pendingSize = end - m_pending.constData();
+}
+
+void TextExporter::writeUtf8(QByteArrayView bytes) {
+    if (m_pendingSize + bytes.size() > m_pending.size()) {
+        flush();
+        if (bytes.size() > m_pending.size()) m_pending.resize(bytes.size());
+    }
+    std::memcpy(m_pending.data() + m_pendingSize, bytes.data(), static_cast<size_t>(bytes.size()));
+    m_pendingSize += bytes.size();
+}
+
+void TextExporter::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool isFirst, bool isLast) {
+    writeCell(QString::fromUtf8(utf8), isFirst, isLast);
 }
 
 void TextExporter::writeLine(QStringView text) {

@@ -5,9 +5,11 @@
 #include <QStringEncoder>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/export/exportsource.h"
+#include "core/export/cellformatter.h"
 
 class QIODevice;
 
@@ -49,12 +51,20 @@ protected:
     virtual void beginRows() = 0;
     virtual void beginRow() = 0;
     virtual void writeCell(const QString& text, bool isFirst, bool isLast) = 0;
+    // A number, amount, date or rating cell, already written out as UTF-8 text of so many
+    // characters. By default it goes to writeCell as a text.
+    virtual void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast);
     virtual void endRow() = 0;
     virtual void endRows() = 0;
 
     // Encode straight into the output buffer: an export of every player writes millions of cells.
     void writeText(QStringView text);
     void writeLine(QStringView text = {});
+    // UTF-8 bytes as they are.
+    void writeUtf8(QByteArrayView bytes);
+
+    // Whether the cell being written shows text from the saved game.
+    bool gameTextCell() const { return m_gameTextCell; }
 
 private:
     void collectColumns();
@@ -62,6 +72,8 @@ private:
     void addColumn(const ExportColumn& column) { m_columns.push_back(column); }
     void setColumnWidth(int32_t i, int32_t width);
     void flush();
+    // The cell's width in characters, as written.
+    int32_t cellWidth(const ExportCell& cell) const;
 
     const ExportSource* m_tree;
     std::vector<ExportColumn> m_columns;
@@ -71,7 +83,16 @@ private:
     QByteArray m_pending;
     qsizetype m_pendingSize = 0;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
+    bool m_gameTextCell = false;
+    ExportCell m_cell;
+    CellFormatter::Formatted m_formatted;
+    // Made for each export, so that it follows the user's locale of the moment.
+    std::unique_ptr<CellFormatter> m_formatter;
 };
+
+// The text with every control character (below U+0020, and U+007F) written as a space: a name from
+// a saved game must not clear a terminal or break a row. The text itself when it has none.
+QString controlsAsSpaces(const QString& text);
 
 // Characters as the reader counts them: a pair of UTF-16 surrogates is one character.
 int32_t characterCount(const QString& text);

@@ -18,11 +18,13 @@ protected:
     void beginRows() override;
     void beginRow() override { currentColumn = 0; }
     void writeCell(const QString& text, bool isFirst, bool isLast) override;
+    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
     void endRow() override { writeLine(); }
     void endRows() override {}
 
 private:
     void writePadded(const QString& text, bool isLast);
+    void pad(int32_t characters, bool isLast);
 
     int32_t currentColumn = 0;
 };

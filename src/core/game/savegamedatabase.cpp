@@ -107,16 +107,13 @@ void SaveGameDatabase::clearAll() {
 void SaveGameDatabase::load() {
     doStatus(QStringLiteral("Clearing Memory"));
     clearAll();
-
-    std::unique_ptr<FileStream> stream;
     try {
-        stream = std::make_unique<FileStream>(fileName);
-    } catch (const FileStreamError&) {
-        throw AccessDeniedError(
-            QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."));
+        loadGame();
+    } catch (...) {
+        // What a failed read leaves is half a game with unlinked references: nothing of it may stay.
+        clearAll();
+        throw;
     }
-    loadFromStream(*stream);
-    stream.reset();
 
     if (loadLangDB) {
         LanguageDatabase langDB;
@@ -126,6 +123,17 @@ void SaveGameDatabase::load() {
         langDB.onProgress = onProgress;
         langDB.load(*clubs, *competitions, *nations);
     }
+}
+
+void SaveGameDatabase::loadGame() {
+    std::unique_ptr<FileStream> stream;
+    try {
+        stream = std::make_unique<FileStream>(fileName);
+    } catch (const FileStreamError&) {
+        throw AccessDeniedError(
+            QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."));
+    }
+    loadFromStream(*stream);
 }
 
 void SaveGameDatabase::loadFromStream(FileStream& stream) {

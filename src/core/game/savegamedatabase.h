@@ -33,7 +33,8 @@ public:
     SaveGameDatabase& operator=(const SaveGameDatabase&) = delete;
 
     // Loads the saved game named by fileName; raises on failure, after which the data must be
-    // treated as empty until the next successful load.
+    // treated as empty until the next successful load (a saved game that fails to read leaves every
+    // table empty).
     void load();
     // The walk over an already opened saved game (Load without opening and clearing).
     void loadFromStream(FileStream& stream);
@@ -68,6 +69,8 @@ public:
 private:
     // Every table, in the order of the fields above.
     std::array<DatabaseTable*, 11> allTables() const;
+    // Opens the saved game and reads it, without the clearing around it and the language database.
+    void loadGame();
     void loadTables(FileStream& stream);
     void convertAllIndexes();
 

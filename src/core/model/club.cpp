@@ -61,12 +61,12 @@ void LeagueBodyClub::loadFromStream(FileStream& stream, int16_t version) {
 
 ClubContainer::ClubContainer() : TypedTable(QStringLiteral("Club"), QStringLiteral("TFMClubContainer")) {}
 
-std::unique_ptr<DatabaseRecord> ClubContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* ClubContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     switch (recordType) {
         case 0:
-            return std::make_unique<Club>();
+            return arena.create<Club>();
         case 12:
-            return std::make_unique<LeagueBodyClub>();
+            return arena.create<LeagueBodyClub>();
     }
     raiseUnknownRecordType(kindWord(), recordType);
 }

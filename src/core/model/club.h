@@ -49,7 +49,7 @@ public:
                         const CompetitionContainer& competitions, const TeamContainer& teams);
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override;
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;
 };
 
 }  // namespace varrow

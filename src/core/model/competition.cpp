@@ -27,9 +27,9 @@ void Competition::resolveReferences(const NationContainer& nations) {
 CompetitionContainer::CompetitionContainer()
     : TypedTable(QStringLiteral("Competition"), QStringLiteral("TFMCompetitionContainer")) {}
 
-std::unique_ptr<DatabaseRecord> CompetitionContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* CompetitionContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     if (recordType != 0) raiseUnknownRecordType(kindWord(), recordType);
-    return std::make_unique<Competition>();
+    return arena.create<Competition>();
 }
 
 void CompetitionContainer::convertIndexes(const NationContainer& nations) {

@@ -36,7 +36,7 @@ public:
     void convertIndexes(const NationContainer& nations);
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override;
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;
 };
 
 }  // namespace varrow

@@ -1,6 +1,7 @@
 #include "core/model/contract.h"
 
 #include "core/records/corruptdata.h"
+#include "core/game/recordarena.h"
 #include "core/model/teamowner.h"
 #include "core/io/filestream.h"
 
@@ -79,20 +80,15 @@ void checkSquadStatus(int8_t status, const char* label) {
 
 struct ContractFactory {
     uint8_t contractType;
-    std::unique_ptr<Contract> (*create)();
+    ContractKind kind;
 };
-
-template <class T>
-std::unique_ptr<Contract> make() {
-    return std::make_unique<T>();
-}
 
 // clang-format off
 constexpr ContractFactory ContractFactories[] = {
-    {0, make<FullContract>},
-    {1, make<LoanContract>},
-    {2, make<TrialContract>},
-    {5, make<FullContract>},
+    {0, ContractKind::Full},
+    {1, ContractKind::Loan},
+    {2, ContractKind::Trial},
+    {5, ContractKind::Full},
 };
 // clang-format on
 
@@ -165,9 +161,23 @@ QString TrialContract::contractTypeText() const {
     return textOf(ContractTypeKind::Trial);
 }
 
-std::unique_ptr<Contract> createContract(uint8_t contractType) {
+ContractKind contractKindOf(uint8_t contractType) {
     for (const ContractFactory& factory : ContractFactories)
-        if (factory.contractType == contractType) return factory.create();
+        if (factory.contractType == contractType) return factory.kind;
+    return ContractKind::None;
+}
+
+Contract* createContract(uint8_t contractType, RecordArena& arena) {
+    switch (contractKindOf(contractType)) {
+        case ContractKind::Full:
+            return arena.create<FullContract>();
+        case ContractKind::Loan:
+            return arena.create<LoanContract>();
+        case ContractKind::Trial:
+            return arena.create<TrialContract>();
+        case ContractKind::None:
+            break;
+    }
     raiseCorruptData(ContractKind, QStringLiteral("Contract Type: "), contractType);
 }
 

@@ -10,6 +10,7 @@
 
 namespace varrow {
 
+class RecordArena;
 class FileStream;
 class TeamOwner;
 class ClubContainer;
@@ -38,6 +39,9 @@ QString transferStatusTextOf(uint8_t flags);
 // of their own, no base pair.
 class Contract {
 public:
+    // Every kind keeps its clauses in the arena it was carved from.
+    static constexpr bool releasedWithArena = true;
+
     virtual ~Contract() = default;
 
     virtual QString contractTypeText() const = 0;
@@ -96,7 +100,13 @@ public:
     QString contractTypeText() const override;
 };
 
-// The contract kind a contract-type byte names; raises the contract corrupt-data error for any other.
-std::unique_ptr<Contract> createContract(uint8_t contractType);
+enum class ContractKind : uint8_t { None, Full, Loan, Trial };
+
+// The contract kind a contract-type byte names, or None.
+ContractKind contractKindOf(uint8_t contractType);
+
+// A new contract of the kind the contract-type byte names, carved from the arena; raises the contract
+// corrupt-data error for any other byte.
+Contract* createContract(uint8_t contractType, RecordArena& arena);
 
 }  // namespace varrow

@@ -6,6 +6,7 @@
 
 namespace varrow {
 
+class RecordArena;
 class FileStream;
 
 // Clause types the program reads. Types 3 to 8 and 11 to 15 are kept and read by nothing; the
@@ -24,21 +25,35 @@ struct ContractClause {
     int32_t fee = 0;
 };
 
-// The clauses of a full contract, in file order.
+// The clauses of a full contract, in file order. Read while a table loads, they live in its arena;
+// otherwise on the heap.
 class ContractClauseList {
 public:
-    int32_t count() const { return static_cast<int32_t>(m_items.size()); }
+    static constexpr bool releasedWithArena = true;
+
+    ContractClauseList() = default;
+    ~ContractClauseList();
+    ContractClauseList(const ContractClauseList&) = delete;
+    ContractClauseList& operator=(const ContractClauseList&) = delete;
+
+    int32_t count() const { return m_count; }
     // nullptr when the position is out of range.
     const ContractClause* item(int32_t position) const {
-        return position >= 0 && position < count() ? &m_items[static_cast<size_t>(position)] : nullptr;
+        return position >= 0 && position < count() ? &m_items[position] : nullptr;
     }
 
     // Reads count clauses of 5 bytes; those whose type is outside 0 to 15 are read and dropped.
     void loadFromStream(FileStream& stream, int32_t count);
-    void add(const ContractClause& clause) { m_items.push_back(clause); }
+    void add(const ContractClause& clause);
 
 private:
-    std::vector<ContractClause> m_items;
+    void reserve(int32_t wanted);
+
+    ContractClause* m_items = nullptr;
+    int32_t m_count = 0;
+    int32_t m_capacity = 0;
+    // Where m_items lives: an arena (nothing to free) or, when nullptr, the heap.
+    RecordArena* m_arena = nullptr;
 };
 
 }  // namespace varrow

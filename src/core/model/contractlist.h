@@ -2,26 +2,45 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "core/game/recordarena.h"
 #include "core/model/contract.h"
 
 namespace varrow {
 
-// A person's contracts, owned, in file order.
+// A person's contracts, owned, in file order. Read while a table loads, the contracts and the list's
+// items are carved from the table's arena and go with it; a list read outside a table keeps an arena
+// of its own.
 class ContractList {
 public:
-    int32_t count() const { return static_cast<int32_t>(m_items.size()); }
+    static constexpr bool releasedWithArena = true;
+
+    ContractList() = default;
+    ~ContractList();
+    ContractList(const ContractList&) = delete;
+    ContractList& operator=(const ContractList&) = delete;
+    // A moved list takes the items and whatever owns them along.
+    ContractList(ContractList&& other) noexcept
+        : m_items(std::exchange(other.m_items, nullptr)),
+          m_count(std::exchange(other.m_count, 0)),
+          m_capacity(std::exchange(other.m_capacity, 0)),
+          m_owned(std::move(other.m_owned)) {}
+    ContractList& operator=(ContractList&&) = delete;
+
+    int32_t count() const { return m_count; }
     // nullptr when the position is out of range.
     Contract* item(int32_t position) const {
-        return position >= 0 && position < count() ? m_items[static_cast<size_t>(position)].get() : nullptr;
+        return position >= 0 && position < count() ? m_items[position] : nullptr;
     }
 
     // uint8 count, then each contract's type byte and layout. An unknown type ends the load.
     void loadFromStream(FileStream& stream, int16_t version);
     void resolveReferences(const ClubContainer& clubs, const NationContainer& nations,
                            const TeamContainer& teams);
-    void add(std::unique_ptr<Contract> contract) { m_items.push_back(std::move(contract)); }
+    // Takes a contract made elsewhere; the list owns it from now on.
+    void add(std::unique_ptr<Contract> contract);
 
     // "The" club contract: the first full contract whose employer is a club.
     FullContract* clubContract() const;
@@ -29,7 +48,19 @@ public:
     Contract* anyClubContract() const;
 
 private:
-    std::vector<std::unique_ptr<Contract>> m_items;
+    // The arena of the table being loaded, or the list's own.
+    RecordArena& storage();
+    void append(Contract* contract);
+
+    Contract** m_items = nullptr;
+    int32_t m_count = 0;
+    int32_t m_capacity = 0;
+    // Only for a list used outside a table: its own arena and the contracts handed to Add.
+    struct Owned {
+        RecordArena arena;
+        std::vector<std::unique_ptr<Contract>> added;
+    };
+    std::unique_ptr<Owned> m_owned;
 };
 
 // Reads past the person's second contract list: uint8 count, then per entry a type byte, 10 bytes and

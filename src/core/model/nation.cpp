@@ -49,9 +49,9 @@ void Nation::loadFromStream(FileStream& stream, int16_t version) {
 NationContainer::NationContainer()
     : TypedTable(QStringLiteral("Nation"), QStringLiteral("TFMNationContainer")) {}
 
-std::unique_ptr<DatabaseRecord> NationContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* NationContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     if (recordType != 0) raiseUnknownRecordType(kindWord(), recordType);
-    return std::make_unique<Nation>();
+    return arena.create<Nation>();
 }
 
 void NationContainer::convertIndexes(const TeamContainer& teams) {

@@ -11,6 +11,8 @@ namespace varrow {
 // A staff member's attributes. Varrow reads them but shows none, so they stay raw bytes in file order.
 class NonPlayingData : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
+
     static constexpr int leadingBytes = 19;
     static constexpr int trailingBytes = 8;
 

@@ -70,6 +70,9 @@ struct PersonLinkTables {
 // the table: the views below hand out plain pointers and count nothing.
 class Person : public DatabaseRecord {
 public:
+    // Its lists, contracts and parts live in the people table's arena; so must a subclass's.
+    static constexpr bool releasedWithArena = true;
+
     void loadFromStream(FileStream& stream, int16_t version) override;
     virtual void resolveReferences(const PersonLinkTables& tables);
 

@@ -8,13 +8,13 @@ namespace varrow {
 namespace {
 
 template <class T>
-std::unique_ptr<DatabaseRecord> make() {
-    return std::make_unique<T>();
+DatabaseRecord* make(RecordArena& arena) {
+    return arena.create<T>();
 }
 
 struct RecordKind {
     uint8_t type;
-    std::unique_ptr<DatabaseRecord> (*create)();
+    DatabaseRecord* (*create)(RecordArena&);
 };
 
 const RecordKind RecordKinds[] = {
@@ -33,9 +33,9 @@ const RecordKind RecordKinds[] = {
 
 PersonContainer::PersonContainer() : DatabaseTable("Person", "TFMPersonContainer") {}
 
-std::unique_ptr<DatabaseRecord> PersonContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     for (const RecordKind& kind : RecordKinds)
-        if (kind.type == recordType) return kind.create();
+        if (kind.type == recordType) return kind.create(arena);
     raiseUnknownRecordType(kindWord(), recordType);
 }
 

@@ -21,7 +21,7 @@ public:
     PersonList playerList;
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override;
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;
 };
 
 }  // namespace varrow

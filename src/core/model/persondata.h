@@ -47,6 +47,8 @@ static_assert([] {
 // A person's personal attributes, on the 1 to 20 scale as stored.
 class PersonData : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
+
     void loadFromStream(FileStream& stream, int16_t version) override;
 
     int8_t attribute(PersonAttribute attribute) const { return values[static_cast<size_t>(attribute)]; }

@@ -6,35 +6,35 @@
 namespace varrow {
 
 void NonPlayer::loadFromStream(FileStream& s, int16_t version) {
-    m_nonPlayerData->loadFromStream(s, version);
+    m_nonPlayerData.loadFromStream(s, version);
     Person::loadFromStream(s, version);
 }
 
 void NonPlayer::resolveReferences(const PersonLinkTables& tables) {
-    m_nonPlayerData->resolveReferences(tables.nonPlayingData);
+    m_nonPlayerData.resolveReferences(tables.nonPlayingData);
     Person::resolveReferences(tables);
 }
 
 void Player::loadFromStream(FileStream& s, int16_t version) {
-    m_playerData->loadFromStream(s, version);
+    m_playerData.loadFromStream(s, version);
     Person::loadFromStream(s, version);
 }
 
 void Player::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData->resolveReferences(tables.playingData, tables.gameVersion);
+    m_playerData.resolveReferences(tables.playingData, tables.gameVersion);
     Person::resolveReferences(tables);
 }
 
 void PlayerNonPlayer::loadFromStream(FileStream& s, int16_t version) {
-    m_playerData->loadFromStream(s, version);
-    m_nonPlayerData->loadFromStream(s, version);
+    m_playerData.loadFromStream(s, version);
+    m_nonPlayerData.loadFromStream(s, version);
     Person::loadFromStream(s, version);
     s.skip(2);
 }
 
 void PlayerNonPlayer::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData->resolveReferences(tables.playingData, tables.gameVersion);
-    m_nonPlayerData->resolveReferences(tables.nonPlayingData);
+    m_playerData.resolveReferences(tables.playingData, tables.gameVersion);
+    m_nonPlayerData.resolveReferences(tables.nonPlayingData);
     Person::resolveReferences(tables);
 }
 

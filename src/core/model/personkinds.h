@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/model/nonplayerdata.h"
 #include "core/model/person.h"
 #include "core/model/playerdata.h"
@@ -15,9 +13,9 @@ public:
     void loadFromStream(FileStream& stream, int16_t version) override;
     void resolveReferences(const PersonLinkTables& tables) override;
     StaffView* asNonPlayer() override { return this; }
-    NonPlayerData* nonPlayerData() const override { return m_nonPlayerData.get(); }
+    NonPlayerData* nonPlayerData() const override { return &m_nonPlayerData; }
 
-    std::unique_ptr<NonPlayerData> m_nonPlayerData = std::make_unique<NonPlayerData>();
+    mutable NonPlayerData m_nonPlayerData;
 };
 
 // Record type 2: a player.
@@ -26,11 +24,11 @@ public:
     void loadFromStream(FileStream& stream, int16_t version) override;
     void resolveReferences(const PersonLinkTables& tables) override;
     PlayerView* asPlayer() override { return this; }
-    PlayerData* playerData() const override { return m_playerData.get(); }
-    PlayerScoutRating* scoutRating() const override { return m_scoutRating.get(); }
+    PlayerData* playerData() const override { return &m_playerData; }
+    PlayerScoutRating* scoutRating() const override { return &m_scoutRating; }
 
-    std::unique_ptr<PlayerData> m_playerData = std::make_unique<PlayerData>();
-    std::unique_ptr<PlayerScoutRating> m_scoutRating = std::make_unique<PlayerScoutRating>();
+    mutable PlayerData m_playerData;
+    mutable PlayerScoutRating m_scoutRating;
 };
 
 // Record type 3: a player who is also on the staff.
@@ -40,13 +38,13 @@ public:
     void resolveReferences(const PersonLinkTables& tables) override;
     PlayerView* asPlayer() override { return this; }
     StaffView* asNonPlayer() override { return this; }
-    PlayerData* playerData() const override { return m_playerData.get(); }
-    PlayerScoutRating* scoutRating() const override { return m_scoutRating.get(); }
-    NonPlayerData* nonPlayerData() const override { return m_nonPlayerData.get(); }
+    PlayerData* playerData() const override { return &m_playerData; }
+    PlayerScoutRating* scoutRating() const override { return &m_scoutRating; }
+    NonPlayerData* nonPlayerData() const override { return &m_nonPlayerData; }
 
-    std::unique_ptr<PlayerData> m_playerData = std::make_unique<PlayerData>();
-    std::unique_ptr<NonPlayerData> m_nonPlayerData = std::make_unique<NonPlayerData>();
-    std::unique_ptr<PlayerScoutRating> m_scoutRating = std::make_unique<PlayerScoutRating>();
+    mutable PlayerData m_playerData;
+    mutable NonPlayerData m_nonPlayerData;
+    mutable PlayerScoutRating m_scoutRating;
 };
 
 // Record type 4.
@@ -67,16 +65,19 @@ public:
 // Record types 5, 6 and 7: placeholders that keep only the base pair and take part in no search.
 class RetiredPerson : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
     void loadFromStream(FileStream& stream, int16_t version) override;
 };
 
 class VirtualNonPlayer : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
     void loadFromStream(FileStream& stream, int16_t version) override;
 };
 
 class VirtualPlayer : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
     void loadFromStream(FileStream& stream, int16_t version) override;
 };
 

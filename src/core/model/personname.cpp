@@ -13,9 +13,9 @@ void PersonName::loadFromStream(FileStream& stream, int16_t version) {
 
 NameContainer::NameContainer() : TypedTable(QStringLiteral("Name"), QStringLiteral("TFMNameContainer")) {}
 
-std::unique_ptr<DatabaseRecord> NameContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* NameContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     if (recordType != 0) raiseUnknownRecordType(kindWord(), recordType);
-    return std::make_unique<PersonName>();
+    return arena.create<PersonName>();
 }
 
 }  // namespace varrow

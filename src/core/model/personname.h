@@ -19,7 +19,7 @@ public:
     NameContainer();
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override;
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;
 };
 
 }  // namespace varrow

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/records/corruptdata.h"
 #include "core/records/databasetable.h"
 
@@ -14,9 +12,9 @@ public:
     using TypedTable<T>::TypedTable;
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override {
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override {
         if (recordType != 0) raiseUnknownRecordType(this->kindWord(), recordType);
-        return std::make_unique<T>();
+        return arena.create<T>();
     }
 };
 

@@ -31,6 +31,8 @@ public:
     // group; empty before Calculate. Made when asked for, so that 250,000 players do not carry a
     // string each that only the visible rows of a list ever show.
     QString ratingText() const;
+    // The group tag of bestRating ("GK", "?"); nullptr before Calculate.
+    const char* bestTag() const { return m_bestTag; }
 
 private:
     const char* m_bestTag = nullptr;

@@ -254,6 +254,8 @@ int8_t scalePenalties(int8_t stored, int16_t ability);
 // A player's position ratings and playing attributes: the 79 values in file order.
 class PlayingData : public DatabaseRecord {
 public:
+    static constexpr bool releasedWithArena = true;
+
     void loadFromStream(FileStream& stream, int16_t version) override;
 
     // Brings the attributes stored relative to the ability to the 1 to 20 scale, in place. Runs once
@@ -277,16 +279,15 @@ public:
     int8_t maxRightSide() const { return groupMax(PositionGroup::RightSide); }
     int8_t maxCentral() const { return groupMax(PositionGroup::Central); }
 
-    // "Defender/Defensive Midfielder (Right)" and "D/DM R": worked out on the first request and kept,
-    // since the ratings never change after loading.
+    // "Defender/Defensive Midfielder (Right)" and "D/DM R". Both follow from which positions and
+    // groups qualify, so each text is worked out once for every player who plays the same positions
+    // and shared by all of them.
     const QString& positionText() const;
     const QString& shortPositionText() const;
 
     std::array<int8_t, PlayingValueCount> values{};
 
 private:
-    mutable QString m_positionText;
-    mutable QString m_shortPositionText;
     bool m_attributesConverted = false;
 };
 

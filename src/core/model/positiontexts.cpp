@@ -1,12 +1,15 @@
 #include "core/model/positiontexts.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/model/playingdata.h"
 
 namespace varrow {
 
 namespace {
 
-// Which ratings and group maxima qualify.
+// Which ratings and group maxima qualify; the two position texts depend on nothing else.
 struct Qualified {
     explicit Qualified(const PlayingData& d)
         : goalkeeper(qualifies(d.rating(PitchPosition::Goalkeeper))),
@@ -22,7 +25,29 @@ struct Qualified {
           central(qualifies(d.maxCentral())) {}
     bool goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder, attacker;
     bool left, right, central;
+
+    // The eleven answers as bits, the key of the shared texts.
+    uint32_t key() const {
+        const bool bits[] = {goalkeeper, sweeper,  freeRole, defender, defensiveMidfielder, midfielder,
+                             attackingMidfielder, attacker, left, right, central};
+        uint32_t value = 0;
+        for (bool bit : bits) value = value << 1 | (bit ? 1u : 0u);
+        return value;
+    }
 };
+constexpr size_t QualifiedKeys = 1u << 11;
+
+// The texts worked out so far, by key; a null text is not worked out yet (no text is empty: the
+// short one always holds a space).
+struct SharedTexts {
+    std::array<QString, QualifiedKeys> longTexts;
+    std::array<QString, QualifiedKeys> shortTexts;
+};
+
+SharedTexts& sharedTexts() {
+    static SharedTexts texts;
+    return texts;
+}
 
 struct PositionItem {
     const char* longText;
@@ -97,13 +122,19 @@ QString shortPositionTextOf(const PlayingData& data) {
 }
 
 const QString& PlayingData::positionText() const {
-    if (m_positionText.isEmpty()) m_positionText = longPositionText(*this);
-    return m_positionText;
+    QString& text = sharedTexts().longTexts[Qualified(*this).key()];
+    if (text.isNull()) {
+        text = longPositionText(*this);
+        // An empty text must still count as worked out.
+        if (text.isNull()) text = QLatin1String("");
+    }
+    return text;
 }
 
 const QString& PlayingData::shortPositionText() const {
-    if (m_shortPositionText.isEmpty()) m_shortPositionText = shortPositionTextOf(*this);
-    return m_shortPositionText;
+    QString& text = sharedTexts().shortTexts[Qualified(*this).key()];
+    if (text.isNull()) text = shortPositionTextOf(*this);
+    return text;
 }
 
 }  // namespace varrow

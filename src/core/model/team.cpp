@@ -112,12 +112,12 @@ void NationalTeam::loadFromStream(FileStream& stream, int16_t version) {
 
 TeamContainer::TeamContainer() : TypedTable(TeamKind, QStringLiteral("TFMTeamContainer")) {}
 
-std::unique_ptr<DatabaseRecord> TeamContainer::createEntity(uint8_t recordType) {
+DatabaseRecord* TeamContainer::createEntity(uint8_t recordType, RecordArena& arena) {
     switch (recordType) {
         case 10:
-            return std::make_unique<Team>();
+            return arena.create<Team>();
         case 11:
-            return std::make_unique<NationalTeam>();
+            return arena.create<NationalTeam>();
     }
     raiseUnknownRecordType(kindWord(), recordType);
 }

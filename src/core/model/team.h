@@ -18,6 +18,9 @@ class CompetitionContainer;
 // The part every team has: its type and the club or nation it belongs to. It closes team records.
 class TeamBase : public DatabaseRecord {
 public:
+    // Its lists live in the teams table's arena; so must a subclass's.
+    static constexpr bool releasedWithArena = true;
+
     static constexpr int8_t maxTeamType = 18;
 
     void loadFromStream(FileStream& stream, int16_t version) override;
@@ -75,7 +78,7 @@ public:
                         const NationContainer& nations, const ClubContainer& clubs);
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) override;
+    DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;
 };
 
 }  // namespace varrow

@@ -21,7 +21,9 @@ DatabaseTable::~DatabaseTable() = default;
 
 void DatabaseTable::clear() {
     m_records.clear();
+    m_records.shrink_to_fit();
     m_index.clear();
+    m_arena.release();
 }
 
 void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
@@ -35,10 +37,13 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     m_records.reserve(m_records.size() + static_cast<size_t>(plausible));
     m_index.setBucketCount(plausible);
 
+    // Lists and parts that grow inside a record take their memory from this table's arena too.
+    const CurrentArenaScope scope(m_arena);
+    ProgressSteps progress(*this, count);
     for (int32_t i = 0; i < count; ++i) {
-        std::unique_ptr<DatabaseRecord> record;
+        DatabaseRecord* record = nullptr;
         try {
-            record = createEntity(stream.readU8());
+            record = createEntity(stream.readU8(), m_arena);
             record->loadFromStream(stream, version);
         } catch (const FileCorruptError& e) {
             const int64_t position = stream.position();
@@ -56,19 +61,21 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
                                    .arg(m_className),
                                position);
         }
-        m_index.put(record->uniqueID, record.get());
-        m_records.push_back(std::move(record));
-        doProgress(i, count);
+        m_index.put(record->uniqueID, record);
+        m_records.push_back(record);
+        progress.advance(i);
     }
 }
 
 void DatabaseTable::convertEach(const QString& kind,
                                        const std::function<void(DatabaseRecord&)>& resolve) {
     doStatus(QStringLiteral("Converting ") + kind + QStringLiteral(" Indexes"));
-    const int32_t n = count();
-    for (int32_t i = 0; i < n; ++i) {
+    const CurrentArenaScope scope(m_arena);
+    const int32_t count = count();
+    ProgressSteps progress(*this, count);
+    for (int32_t i = 0; i < count; ++i) {
         resolve(*m_records[static_cast<size_t>(i)]);
-        doProgress(i, n);
+        progress.advance(i);
     }
 }
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "core/records/databaserecord.h"
 #include "core/base/loadevents.h"
+#include "core/game/recordarena.h"
 #include "core/records/hashtable.h"
 
 namespace varrow {
@@ -28,7 +28,7 @@ public:
 
     int32_t count() const { return static_cast<int32_t>(m_records.size()); }
     DatabaseRecord* byIndex(int32_t index) const {
-        return index >= 0 && index < count() ? m_records[static_cast<size_t>(index)].get() : nullptr;
+        return index >= 0 && index < count() ? m_records[static_cast<size_t>(index)] : nullptr;
     }
     // The record at a stored position when it is of the wanted class, otherwise nullptr.
     template <class T>
@@ -46,8 +46,9 @@ public:
     const QString& className() const { return m_className; }
 
 protected:
-    // Raises FileCorruptError (raiseUnknownRecordType) for a type the table does not know.
-    virtual std::unique_ptr<DatabaseRecord> createEntity(uint8_t recordType) = 0;
+    // A new record of the type, carved from the table's arena (arena.create<Kind>()). Raises
+    // FileCorruptError (raiseUnknownRecordType) for a type the table does not know.
+    virtual DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) = 0;
 
     // The frame of every index-conversion pass: "Converting <kind> Indexes", then each record in list
     // order followed by its progress.
@@ -56,8 +57,10 @@ protected:
 private:
     QString m_kindWord;
     QString m_className;
-    std::vector<std::unique_ptr<DatabaseRecord>> m_records;
+    // The records live in m_arena, in load order; Clear gives it back as a whole.
+    std::vector<DatabaseRecord*> m_records;
     Hashtable m_index;
+    RecordArena m_arena;
 };
 
 // A table whose records all derive from one class.

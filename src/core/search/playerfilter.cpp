@@ -260,10 +260,11 @@ void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
     const PersonList& list = m_database->people->playerList;
     const int32_t count = list.count();
     players.reserve(static_cast<size_t>(count));
+    ProgressSteps progress(*this, count);
     for (int32_t i = 0; i < count; ++i) {
         // The people table puts only people into its player list.
         if (auto* person = static_cast<Person*>(list.item(i))) players.push_back(person);
-        doProgress(i, count);
+        progress.advance(i);
     }
 }
 
@@ -274,10 +275,11 @@ void PlayerFilter::apply(const FilterItem& item, std::vector<Person*>& players) 
     // order as it goes, and the rejected fall out at once when it is done: the same result as removing
     // each in place, without moving the rest of the list for every removal.
     size_t kept = players.size();
+    ProgressSteps progress(*this, count);
     for (int32_t k = 1; k <= count; ++k) {
         Person* person = players[static_cast<size_t>(count - k)];
         if (!item.rejects(*person)) players[--kept] = person;
-        doProgress(k - 1, count);
+        progress.advance(k - 1);
     }
     players.erase(players.begin(), players.begin() + static_cast<ptrdiff_t>(kept));
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,11 +26,14 @@ public:
     std::vector<QString> captions;
     std::vector<int32_t> visible;
     std::vector<std::vector<QString>> rows;  // per row, per column index
+    std::vector<int32_t> gameText;           // the column indexes that show names from the game
     int32_t failAtRow = -1;
 
     std::vector<ExportColumn> visibleColumns() const override {
         std::vector<ExportColumn> columns;
-        for (int32_t index : visible) columns.push_back({index, captions[index]});
+        for (int32_t index : visible)
+            columns.push_back({index, captions[index],
+                               std::find(gameText.begin(), gameText.end(), index) != gameText.end()});
         return columns;
     }
     int32_t rowCount() const override { return static_cast<int32_t>(rows.size()); }
@@ -218,4 +222,39 @@ TEST(Exporters, WithoutASourceNothingIsWritten) {
     exporter.exportTo(dir.filePath("empty.txt"));
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.txt")));
     EXPECT_EQ(exporter.columnCount(), 0);
+}
+
+// A name from the saved game is data. In CSV and TXT its control characters become spaces, so it can
+// neither clear a terminal nor break a row; in CSV a name that starts like a formula gets an
+// apostrophe. The program's own texts ("-" for no squad status) are never touched; HTML only escapes.
+TEST(Exporters, NamesFromTheGameCannotActAsCommands) {
+    FakeList list;
+    list.captions = {"Name", "Squad Status", "Club"};
+    list.visible = {0, 1, 2};
+    list.gameText = {0, 2};
+    list.rows = {
+        {"=HYPERLINK(\"x\")", "-", "+Plus"},
+        {"-Minus", "-", "@Sum"},
+        {"Tab\there", "-", "Line\r\nBreak"},
+        {"Esc\x1b[2J\x7f", "Key Player", "Fine = ok"},
+    };
+
+    EXPECT_EQ(exportBytes<CsvExport>(list),
+              "\"Name\",\"Squad Status\",\"Club\"\r\n"
+              "\"'=HYPERLINK(\"\"x\"\")\",\"-\",\"'+Plus\"\r\n"
+              "\"'-Minus\",\"-\",\"'@Sum\"\r\n"
+              "\"Tab here\",\"-\",\"Line  Break\"\r\n"
+              "\"Esc [2J \",\"Key Player\",\"Fine = ok\"\r\n");
+
+    EXPECT_EQ(exportBytes<TxtExport>(list),
+              "Name            | Squad Status | Club       \r\n"
+              "--------------------------------------------\r\n"
+              "=HYPERLINK(\"x\") | -            | +Plus      \r\n"
+              "-Minus          | -            | @Sum       \r\n"
+              "Tab here        | -            | Line  Break\r\n"
+              "Esc [2J         | Key Player   | Fine = ok  \r\n");
+
+    const std::string html = exportBytes<HtmlExport>(list);
+    EXPECT_NE(html.find("<td>Tab\there</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>=HYPERLINK(\"x\")</td>"), std::string::npos);
 }

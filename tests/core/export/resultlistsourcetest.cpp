@@ -4,6 +4,7 @@
 
 #include "core/search/searchworld.h"
 #include "core/export/csvexport.h"
+#include "core/export/cellformatter.h"
 #include "core/export/txtexport.h"
 #include "core/model/club.h"
 #include "core/search/columnlayout.h"
@@ -78,4 +79,93 @@ TEST_F(ResultListSourceTest, ExportsTheListAsShown) {
     EXPECT_EQ(lines[0], "Age | Name          | Value     | Leaving On Bosman\r");
     EXPECT_EQ(QString::fromUtf8(lines[3]),
               QString::fromUtf8("25  | Ólafsson, Pia | 250,000   | No               \r"));
+}
+
+namespace {
+
+// The same list seen only through its cell texts, as an export saw it before cells came as values.
+class TextsOnly : public ExportSource {
+public:
+    explicit TextsOnly(const ExportSource& source) : m_source(source) {}
+    std::vector<ExportColumn> visibleColumns() const override { return m_source.visibleColumns(); }
+    int32_t rowCount() const override { return m_source.rowCount(); }
+    QString cellText(int32_t row, int32_t column) const override { return m_source.cellText(row, column); }
+
+private:
+    const ExportSource& m_source;
+};
+
+template <class Exporter>
+QByteArray exported(const ExportSource& source) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Exporter(&source).exportTo(buffer);
+    return buffer.data();
+}
+
+}  // namespace
+
+// Numbers, amounts, dates and ratings are written from their values, digit by digit; every cell of
+// every column must still read exactly as the list shows it, under locales with other separators
+// (German dots, French narrow spaces, none at all in C) and under Indian grouping, which only the
+// locale itself writes.
+TEST_F(ResultListSourceTest, CellValuesWriteAsTheListShowsThem) {
+    search.fillAllPlayers();
+    const ColumnLayout layout = ColumnLayout::allColumns();
+    const ResultListSource source(search, layout);
+    ASSERT_GT(source.rowCount(), 0);
+
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German),
+                               QLocale(QLocale::French, QLocale::France), QLocale::c(),
+                               QLocale(QLocale::Hindi, QLocale::India)};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const CellFormatter formatter;
+        ExportCell cell;
+        CellFormatter::Formatted formatted;
+        for (int32_t row = 0; row < source.rowCount(); ++row)
+            for (int32_t column = 0; column < ResultColumnCount; ++column) {
+                const QString text = source.cellText(row, column);
+                source.cellValue(row, column, cell);
+                if (cell.kind == ExportCellKind::Text) {
+                    EXPECT_EQ(cell.text, text) << column;
+                    continue;
+                }
+                formatter.format(cell, formatted);
+                EXPECT_EQ(QString::fromUtf8(formatted.view()), text) << row << " " << column;
+                EXPECT_EQ(formatted.characters, characterCount(text));
+            }
+        // And whole exports, byte for byte.
+        const TextsOnly texts(source);
+        EXPECT_EQ(exported<CsvExport>(source), exported<CsvExport>(texts));
+        EXPECT_EQ(exported<TxtExport>(source), exported<TxtExport>(texts));
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// A value no player of the small world has: the extremes of an amount, a negative number, a date
+// before the year 1000, a rating of a hundred.
+TEST(CellFormatter, WritesExtremesAsTheLocaleDoes) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const CellFormatter formatter;
+    struct Case {
+        ExportCell cell;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{.kind = ExportCellKind::Amount, .number = -2147483648LL}, "-2,147,483,648"},
+        {{.kind = ExportCellKind::Amount, .number = 999}, "999"},
+        {{.kind = ExportCellKind::Amount, .number = 1000}, "1,000"},
+        {{.kind = ExportCellKind::Number, .number = -17}, "-17"},
+        {{.kind = ExportCellKind::Date, .date = QDate(987, 3, 4)}, "04.03.0987"},
+        {{.kind = ExportCellKind::Date, .date = QDate()}, ""},
+        {{.kind = ExportCellKind::Rating, .rating = 100, .ratingTag = "GK"}, "100.00 % (GK)"},
+        {{.kind = ExportCellKind::Rating, .rating = 12.345}, ""},
+    };
+    CellFormatter::Formatted formatted;
+    for (const Case& c : cases) {
+        formatter.format(c.cell, formatted);
+        EXPECT_EQ(std::string(formatted.view().data(), static_cast<size_t>(formatted.size)), c.expected);
+    }
 }

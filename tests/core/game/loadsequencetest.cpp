@@ -348,7 +348,7 @@ TEST_F(LoadSequenceTest, LinksAfterLoad) {
     }
     auto* staff = dynamic_cast<PlayerNonPlayer*>(db.people->person(2));
     ASSERT_NE(staff, nullptr);
-    EXPECT_EQ(staff->m_nonPlayerData->nonPlayingData, db.nonPlayingData->get(1));
+    EXPECT_EQ(staff->m_nonPlayerData.nonPlayingData, db.nonPlayingData->get(1));
     EXPECT_EQ(staff->personData, db.personData->get(2));
 }
 

@@ -469,7 +469,7 @@ TEST(PersonContainer, LinkingResolvesEveryReferenceOrLeavesItNil) {
         EXPECT_EQ(person->firstName, nullptr);
         EXPECT_EQ(person->team, nullptr);
         EXPECT_EQ(person->personData, nullptr);
-        EXPECT_EQ(person->m_playerData->playingData, nullptr);
+        EXPECT_EQ(person->m_playerData.playingData, nullptr);
 
         people->convertIndexes(world.links());
         EXPECT_EQ(person->firstName, world.firstNames.get(r.first));
@@ -479,8 +479,8 @@ TEST(PersonContainer, LinkingResolvesEveryReferenceOrLeavesItNil) {
         EXPECT_EQ(person->otherTeam, world.teams.get(r.otherTeam));
         EXPECT_EQ(person->team, world.teams.get(r.team));
         EXPECT_EQ(person->personData, world.personData.get(r.personData));
-        EXPECT_EQ(person->m_playerData->playingData, world.playingData.get(r.playing));
-        EXPECT_EQ(person->m_nonPlayerData->nonPlayingData, world.nonPlayingData.get(r.nonPlaying));
+        EXPECT_EQ(person->m_playerData.playingData, world.playingData.get(r.playing));
+        EXPECT_EQ(person->m_nonPlayerData.nonPlayingData, world.nonPlayingData.get(r.nonPlaying));
         EXPECT_EQ(person->contracts.item(0)->employer, world.clubs.get(r.club));
         EXPECT_EQ(person->contracts.item(1)->employer, world.nations.get(r.contractNation));
         EXPECT_EQ(person->otherNations.get(0), world.nations.get(r.otherNation));
@@ -523,11 +523,11 @@ TEST(PersonContainer, ScoutRatingSeesThePlayersOwnRescaledAttributes) {
 
     auto* player = dynamic_cast<Player*>(people->person(0));
     ASSERT_NE(player, nullptr);
-    ASSERT_EQ(player->m_playerData->playingData, world.playingData.get(1));
-    EXPECT_EQ(player->m_playerData->playingData->values, converted->values);
-    const PlayerScoutRating& rating = *player->m_scoutRating;
+    ASSERT_EQ(player->m_playerData.playingData, world.playingData.get(1));
+    EXPECT_EQ(player->m_playerData.playingData->values, converted->values);
+    const PlayerScoutRating& rating = player->m_scoutRating;
     EXPECT_EQ(rating.personData, world.personData.get(1));
-    EXPECT_EQ(rating.m_playerData, player->m_playerData.get());
+    EXPECT_EQ(rating.m_playerData, &player->m_playerData);
     EXPECT_EQ(rating.gkRating, expected.gkRating);
     EXPECT_EQ(rating.dRating, expected.dRating);
     EXPECT_EQ(rating.mRating, expected.mRating);

@@ -254,7 +254,7 @@ TEST(PlayerView, PositionTexts) {
         PlayingData data;
         data.values.fill(1);
         for (auto [position, rating] : c.ratings) data.values[static_cast<size_t>(position)] = rating;
-        player.m_playerData->playingData = &data;
+        player.m_playerData.playingData = &data;
         const PlayerView* view = player.asPlayer();
         EXPECT_EQ(view->positionText(), c.longText);
         EXPECT_EQ(view->shortPositionText(), c.shortText);

@@ -46,8 +46,8 @@ public:
     }
 
 protected:
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t) override {
-        return std::make_unique<DatabaseRecord>();
+    DatabaseRecord* createEntity(uint8_t, RecordArena& arena) override {
+        return arena.create<DatabaseRecord>();
     }
 };
 

@@ -24,9 +24,9 @@ struct SmallRecord : DatabaseRecord {
 
 struct SmallTable : TypedTable<SmallRecord> {
     SmallTable() : TypedTable("Club", "TSmallContainer") {}
-    std::unique_ptr<DatabaseRecord> createEntity(uint8_t type) override {
+    DatabaseRecord* createEntity(uint8_t type, RecordArena& arena) override {
         if (type != 0) raiseUnknownRecordType(kindWord(), type);
-        return std::make_unique<SmallRecord>();
+        return arena.create<SmallRecord>();
     }
     void convert() {
         convertEach("Small", [](DatabaseRecord& r) { static_cast<SmallRecord&>(r).value += 1; });
@@ -115,7 +115,7 @@ TEST(DatabaseTable, RecordFailuresAreWrappedWithNumberPositionAndVersion) {
 
 TEST(DatabaseTable, OutOfMemoryNamesTheRecordAndTable) {
     struct HungryTable : SmallTable {
-        std::unique_ptr<DatabaseRecord> createEntity(uint8_t) override { throw std::bad_alloc(); }
+        DatabaseRecord* createEntity(uint8_t, RecordArena&) override { throw std::bad_alloc(); }
     };
     fmwriter::ByteWriter w;
     w.S32(1).U8(0);

@@ -142,7 +142,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     PersonData personData;
     for (int i = 0; i < PersonAttributeCount; ++i) personData.values[i] = static_cast<int8_t>(101 + i);
     Player player;
-    player.m_playerData->playingData = &playing;
+    player.m_playerData.playingData = &playing;
     player.personData = &personData;
 
     const GameDate gameDate;
@@ -183,7 +183,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
 
     // Without playing or person data every byte reads 0.
     Player bare;
-    bare.m_playerData->playingData = nullptr;
+    bare.m_playerData.playingData = nullptr;
     const PlayerRow bareRow{bare, bare.playerData(), bare.scoutRating(), gameDate};
     for (int32_t column = 33; column < ResultColumnCount; ++column)
         EXPECT_EQ(integerValue(bareRow, column), 0);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Speed as a user meets it: every command runs in a fresh process, as a user opens a saved game once,
+# so each run pays for the pages of a new heap and for whatever the end of the process costs.
+#
+#   bench/cold.sh [BUILD_DIR] [RUNS]
+#
+# Generates the 250,000-people world once (kept in $VARROW_BENCH_DIR, default /tmp/varrow-cold), then
+# runs `cat` of the file and five varrow-cli commands RUNS times (default 5) interleaved, and prints for
+# each the median wall time, the median processor time, the median peak RSS and the ratio of the
+# median wall time to that of `cat`. The machine's load average is printed with the figures.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+runs=${2:-5}
+dir=${VARROW_BENCH_DIR:-/tmp/varrow-cold}
+cli=$build/src/cli/varrow-cli
+mkgame=$build/tools/mkgame/varrow-mkgame
+world=$dir/world-250k.fm
+criteria=$dir/widest.json
+
+for tool in "$cli" "$mkgame"; do
+    [[ -x $tool ]] || { echo "missing $tool: build varrow-cli and varrow-mkgame first" >&2; exit 1; }
+done
+mkdir -p "$dir"
+[[ -s $world ]] || "$mkgame" "$world" --people 250000 >/dev/null
+
+# The widest search: every range of the search window set, each minimum to the lowest and each maximum
+# to the highest value its control takes, so nearly everyone is kept and every walk runs in full.
+{
+    echo '{'
+    grep -oE '"spe[A-Za-z]+"' "$here/src/core/search/SearchCriteria.h" | sort -u |
+        awk '{ printf "%s  %s: %s", (NR > 1 ? ",\n" : ""), $1, ($1 ~ /Max/ ? "2147483647" : "-2147483648") }'
+    echo
+    echo '}'
+} >"$criteria"
+
+names=(cat info csv10 csvall widest)
+commands=(
+    "cat $world"
+    "$cli $world --info --quiet"
+    "$cli $world --quiet --format csv"
+    "$cli $world --quiet --format csv --columns all"
+    "$cli $world --quiet --format csv --criteria $criteria"
+)
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for ((run = 0; run < runs; ++run)); do
+    for i in "${!commands[@]}"; do
+        # %e wall seconds, %U + %S processor seconds, %M peak resident kilobytes.
+        /usr/bin/time -f "${names[$i]} %e %U %S %M" -a -o "$results" ${commands[$i]} >/dev/null
+    done
+done
+
+echo "world: $world ($(stat -c %s "$world") bytes), $runs runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+awk -v order="${names[*]}" '
+    function median(list,   n, sorted, i) {
+        n = split(list, sorted, " ")
+        asort(sorted)
+        return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+    }
+    { wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " ($3 + $4); rss[$1] = rss[$1] " " $5 }
+    END {
+        split(order, names, " ")
+        base = median(wall["cat"])
+        printf "%-8s %9s %9s %10s %8s\n", "command", "wall s", "cpu s", "peak MB", "x cat"
+        for (i = 1; i in names; ++i) {
+            n = names[i]
+            w = median(wall[n])
+            printf "%-8s %9.3f %9.3f %10.1f %8.1f\n", n, w, median(cpu[n]), median(rss[n]) / 1024, base > 0 ? w / base : 0
+        }
+    }' "$results"

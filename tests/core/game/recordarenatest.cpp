@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records/recordrefs.h"
+#include "core/game/recordarena.h"
+
+using namespace varrow;
+
+namespace {
+
+// Records its end in a shared log, to see which objects the arena destroys and in what order.
+struct Logged {
+    Logged(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    ~Logged() { m_log.push_back(m_name); }
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+struct Wholesale {
+    static constexpr bool releasedWithArena = true;
+    ~Wholesale() { ++destroyed; }
+    static inline int destroyed = 0;
+};
+
+}  // namespace
+
+TEST(RecordArena, CarvesAlignedMemoryOfAnySize) {
+    RecordArena arena;
+    struct Case {
+        size_t bytes;
+        size_t alignment;
+    };
+    // Small pieces in between force padding; the large ones need blocks of their own.
+    const Case cases[] = {{1, 1}, {3, 8}, {24, 16}, {1, 64}, {5 * 1024 * 1024, 64}, {7, 4}, {300000, 8}};
+    std::vector<std::pair<unsigned char*, size_t>> pieces;
+    for (const Case& c : cases) {
+        auto* p = static_cast<unsigned char*>(arena.allocate(c.bytes, c.alignment));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % c.alignment, 0u) << c.bytes;
+        for (size_t i = 0; i < c.bytes; ++i) p[i] = static_cast<unsigned char>(c.bytes);
+        pieces.emplace_back(p, c.bytes);
+    }
+    // No piece overlaps another: each still holds its own fill.
+    for (const auto& [p, bytes] : pieces)
+        for (size_t i = 0; i < bytes; i += 4093) ASSERT_EQ(p[i], static_cast<unsigned char>(bytes));
+    EXPECT_GE(arena.bytesUsed(), 5u * 1024 * 1024 + 300000);
+
+    arena.release();
+    EXPECT_EQ(arena.bytesUsed(), 0u);
+    EXPECT_EQ(arena.blockCount(), 0u);
+    // Usable again after a release.
+    EXPECT_NE(arena.allocate(16), nullptr);
+}
+
+TEST(RecordArena, DestroysOnlyWhatOwnsMemoryNewestFirst) {
+    std::vector<std::string> log;
+    Wholesale::destroyed = 0;
+    {
+        RecordArena arena;
+        arena.create<Logged>(log, "first");
+        arena.create<Wholesale>();
+        QString* name = arena.create<QString>(QStringLiteral("a name long enough to own memory"));
+        EXPECT_EQ(name->size(), 32);
+        arena.create<Logged>(log, "second");
+        EXPECT_TRUE(log.empty());
+        arena.release();
+        EXPECT_EQ(log, (std::vector<std::string>{"second", "first"}));
+        // Released again by the destructor: nothing runs twice.
+    }
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(Wholesale::destroyed, 0);
+}
+
+TEST(RecordArena, ListsTakeTheCurrentArenaAndTheHeapOtherwise) {
+    RecordArena arena;
+    EXPECT_EQ(RecordArena::current(), nullptr);
+    RecordRefs onHeap;
+    {
+        const CurrentArenaScope scope(arena);
+        EXPECT_EQ(RecordArena::current(), &arena);
+        {
+            RecordArena inner;
+            const CurrentArenaScope innerScope(inner);
+            EXPECT_EQ(RecordArena::current(), &inner);
+        }
+        EXPECT_EQ(RecordArena::current(), &arena);
+
+        auto* inArena = arena.create<RecordRefs>();
+        const size_t before = arena.bytesUsed();
+        for (int i = 0; i < 100; ++i) inArena->add(nullptr);
+        EXPECT_EQ(inArena->count(), 100);
+        EXPECT_GT(arena.bytesUsed(), before);
+    }
+    EXPECT_EQ(RecordArena::current(), nullptr);
+    // Grown outside any load: the heap, freed by the list itself.
+    const size_t before = arena.bytesUsed();
+    for (int i = 0; i < 100; ++i) onHeap.add(nullptr);
+    EXPECT_EQ(onHeap.count(), 100);
+    EXPECT_EQ(arena.bytesUsed(), before);
+}
