@@ -56,7 +56,7 @@ void take(const shots::ShotContext& context) {
     });
     window.editCriteria(search.filter().criteria());
 
-    teamSearchDialog teamDialog(search.teamSearchDialog());
+    TeamSearchDialog teamDialog(search.teamSearchDialog());
     search.teamSearchDialog().setSearchText(someClubText(*context.game));
     teamDialog.reset();
     shots::save(teamDialog, QStringLiteral("teamsearch"), context);

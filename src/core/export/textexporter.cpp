@@ -73,7 +73,7 @@ void TextExporter::measureColumns() {
 
 void TextExporter::exportTo(const QString& fileName) {
     if (!m_tree) return;
-    outputFile file(fileName);
+    OutputFile file(fileName);
     file.open();
     try {
         exportTo(file.device());

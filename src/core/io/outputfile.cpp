@@ -46,7 +46,7 @@ QString writeFailedMessage(const QString& fileName, const QString& reason) {
     return QStringLiteral("Cannot write to \"%1\". %2").arg(fileName, reason);
 }
 
-bool outputFile::writesInPlace(const QString& fileName) {
+bool OutputFile::writesInPlace(const QString& fileName) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(nativePath(fileName), error);
     if (error) return false;
@@ -64,11 +64,11 @@ bool outputFile::writesInPlace(const QString& fileName) {
     return false;
 }
 
-outputFile::outputFile(QString fileName) : m_fileName(std::move(fileName)) {}
+OutputFile::OutputFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-outputFile::~outputFile() = default;
+OutputFile::~OutputFile() = default;
 
-void outputFile::open() {
+void OutputFile::open() {
     QFileDevice* device = nullptr;
     if (writesInPlace(m_fileName)) {
         // A regular file behind /dev/stdout is appended to, so that it stays as the shell opened it; a
@@ -89,12 +89,12 @@ void outputFile::open() {
     throw WriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(m_fileName, reason), reason);
 }
 
-QIODevice& outputFile::device() {
+QIODevice& OutputFile::device() {
     if (m_saveFile) return *m_saveFile;
     return *m_file;
 }
 
-void outputFile::commit() {
+void OutputFile::commit() {
     errno = 0;
     bool ok = false;
     QFileDevice* device = nullptr;

@@ -50,7 +50,7 @@ void ShortlistFile::saveToFile(const QString& fileName) const {
     appendLE(bytes, 0, 1);
 
     // The reason goes on a line of its own, after the file it concerns.
-    outputFile file(fileName);
+    OutputFile file(fileName);
     try {
         file.open();
     } catch (const WriteError& e) {

@@ -1,7 +1,7 @@
 #include "core/model/contract.h"
 
 #include "core/records/corruptdata.h"
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/model/teamowner.h"
 #include "core/io/filestream.h"
 
@@ -9,7 +9,7 @@ namespace varrow {
 
 namespace {
 
-const QString ContractKind = QStringLiteral("Contract");
+const QString ContractKindWord = QStringLiteral("Contract");
 
 struct SquadStatusTexts {
     int8_t status;
@@ -75,7 +75,7 @@ QString textOf(ContractTypeKind kind) {
 
 void checkSquadStatus(int8_t status, const char* label) {
     if (status < MinSquadStatus || status > MaxSquadStatus)
-        raiseCorruptData(ContractKind, QString::fromLatin1(label), status);
+        raiseCorruptData(ContractKindWord, QString::fromLatin1(label), status);
 }
 
 struct ContractFactory {
@@ -114,7 +114,7 @@ void Contract::loadFromStream(FileStream& stream, int16_t version) {
     if (version >= 213) stream.skip(4);
     teamContainerType = stream.readU8();
     if (teamContainerType > TeamContainerNation)
-        raiseCorruptData(ContractKind, QStringLiteral("Team Container Type: "), teamContainerType);
+        raiseCorruptData(ContractKindWord, QStringLiteral("Team Container Type: "), teamContainerType);
     employerIndex = stream.readS32();
     wage = stream.readS32();
     expiryDate.loadFromStream(stream);
@@ -178,7 +178,7 @@ Contract* createContract(uint8_t contractType, RecordArena& arena) {
         case ContractKind::None:
             break;
     }
-    raiseCorruptData(ContractKind, QStringLiteral("Contract Type: "), contractType);
+    raiseCorruptData(ContractKindWord, QStringLiteral("Contract Type: "), contractType);
 }
 
 }  // namespace varrow

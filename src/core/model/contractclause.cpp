@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/io/filestream.h"
 
 namespace varrow {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/model/teamowner.h"
 #include "core/io/filestream.h"
 #include "core/base/errors.h"

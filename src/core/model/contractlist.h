@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/model/contract.h"
 
 namespace varrow {

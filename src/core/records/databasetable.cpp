@@ -71,9 +71,9 @@ void DatabaseTable::convertEach(const QString& kind,
                                        const std::function<void(DatabaseRecord&)>& resolve) {
     doStatus(QStringLiteral("Converting ") + kind + QStringLiteral(" Indexes"));
     const CurrentArenaScope scope(m_arena);
-    const int32_t count = count();
-    ProgressSteps progress(*this, count);
-    for (int32_t i = 0; i < count; ++i) {
+    const int32_t n = count();
+    ProgressSteps progress(*this, n);
+    for (int32_t i = 0; i < n; ++i) {
         resolve(*m_records[static_cast<size_t>(i)]);
         progress.advance(i);
     }

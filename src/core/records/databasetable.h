@@ -8,7 +8,7 @@
 
 #include "core/records/databaserecord.h"
 #include "core/base/loadevents.h"
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/records/hashtable.h"
 
 namespace varrow {

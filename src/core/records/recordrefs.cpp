@@ -5,7 +5,7 @@
 #include <new>
 
 #include "core/records/databasetable.h"
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 #include "core/io/filestream.h"
 
 namespace varrow {

@@ -180,7 +180,7 @@ QByteArray writeCriteria(const SearchCriteria& criteria) {
 
 void saveCriteriaFile(const QString& fileName, const SearchCriteria& criteria) {
     const QByteArray json = writeCriteria(criteria);
-    outputFile file(fileName);
+    OutputFile file(fileName);
     try {
         file.open();
         errno = 0;

@@ -250,7 +250,7 @@ const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(m_results.size());
-        for (int32_t i = 0; i < count(); ++i) keys.push_back(m_collator.sortKey(nameOf(i)));
+        for (int32_t i = 0; i < count(); ++i) keys.push_back(m_textOrder.sortKey(nameOf(i)));
         m_nameOrder.resize(m_results.size());
         std::iota(m_nameOrder.begin(), m_nameOrder.end(), 0);
         std::stable_sort(m_nameOrder.begin(), m_nameOrder.end(),
@@ -301,9 +301,9 @@ const std::vector<int32_t>& ResultList::displayRows() const {
 }
 
 int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) const {
-    const int32_t count = count();
-    if (count == 0) return -1;
-    const int32_t start = startRow >= 0 && startRow < count ? startRow : 0;
+    const int32_t n = count();
+    if (n == 0) return -1;
+    const int32_t start = startRow >= 0 && startRow < n ? startRow : 0;
     if (typed.isEmpty()) return start;
 
     // Every name that begins with the text sorts at or after the text itself and before the text
@@ -311,7 +311,7 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
     const std::vector<int32_t>& order = nameOrder();
     const QString upper = typed + QChar(0xFFFF);
     const auto below = [&](int32_t result, const QString& bound) {
-        return m_collator.compare(nameOf(result), bound) < 0;
+        return m_textOrder.compare(nameOf(result), bound) < 0;
     };
     const auto first = std::partition_point(order.begin(), order.end(),
                                             [&](int32_t result) { return below(result, typed); });
@@ -320,14 +320,14 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
     if (first == last) return -1;
 
     // The candidates nearest below the start row first, wrapping round to the top.
-    const std::vector<int32_t>& displayRows = displayRows();
+    const std::vector<int32_t>& rows = displayRows();
     std::vector<int32_t> distances;
     distances.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
-        distances.push_back((displayRows[static_cast<size_t>(*it)] - start + count) % count);
+        distances.push_back((rows[static_cast<size_t>(*it)] - start + n) % n);
     std::sort(distances.begin(), distances.end());
     for (int32_t distance : distances) {
-        const int32_t row = (start + distance) % count;
+        const int32_t row = (start + distance) % n;
         if (matchIncremental(row, typed) == 0) return row;
     }
     return -1;

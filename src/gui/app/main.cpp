@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "gui/app/companionwindows.h"
 #include "gui/app/mainwindow.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QSettings store(QStringLiteral("Quillmoor"), QStringLiteral("Varrow"));
     varrow::StandardDialogs dialogs;
     varrow::MainWindow window(store, dialogs);
+    varrow::CompanionWindows companions(window, dialogs);
     window.show();
     const QStringList games = parser.positionalArguments();
     if (!games.isEmpty()) {

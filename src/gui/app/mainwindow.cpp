@@ -1,5 +1,8 @@
 #include "gui/app/mainwindow.h"
 
+#include "gui/app/aboutbox.h"
+#include "gui/app/optionsdialog.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -419,12 +422,26 @@ void MainWindow::compare() {
 }
 
 void MainWindow::showOptions() {
-    // The options dialog edits m_settings and the column visibility (columnCaptions,
-    // columnVisibility, setColumnVisibility).
+    if (!m_optionsDialog) m_optionsDialog = new OptionsDialog(m_dialogs, this);
+    OptionsValues values;
+    values.gameDir = m_settings.gameDir;
+    values.saveDir = m_settings.saveDir;
+    values.langDb = m_settings.langDb;
+    values.loadLangDb = m_settings.loadLangDb;
+    values.languageId = m_settings.languageId;
+    values.columnVisible = columnVisibility();
+    if (!m_optionsDialog->edit(values, columnCaptions())) return;
+    m_settings.gameDir = values.gameDir;
+    m_settings.saveDir = values.saveDir;
+    m_settings.langDb = values.langDb;
+    m_settings.loadLangDb = values.loadLangDb;
+    m_settings.languageId = values.languageId;
+    setColumnVisibility(values.columnVisible);
 }
 
 void MainWindow::showAbout() {
-    // The about box is shown here.
+    if (!m_aboutBox) m_aboutBox = new AboutBox(this);
+    m_aboutBox->exec();
 }
 
 void MainWindow::saveSettings() {

@@ -16,6 +16,8 @@ class QSettings;
 
 namespace varrow {
 
+class AboutBox;
+class OptionsDialog;
 class PlayerListView;
 class ResultListModel;
 class StatusBar;
@@ -44,6 +46,8 @@ public:
     StatusBar& varrowStatusBar() const { return *m_statusBar; }
     // Whether the last load succeeded.
     bool gameLoaded() const { return m_gameLoaded; }
+    // The files of this run that nothing may be written over (the loaded game, the language database).
+    WriteGuard& writeGuard() { return m_guard; }
 
     // Where the search windows plug in. The criteria window edits the filter's criteria before each
     // Player Search; without one, Player Search runs with the criteria as they are. The team search
@@ -122,6 +126,9 @@ private:
     QAction* m_compare = nullptr;
     QAction* m_about = nullptr;
     QMenu* m_recentGames = nullptr;
+    // Made at their first use and kept, so that they keep their state between uses.
+    OptionsDialog* m_optionsDialog = nullptr;
+    AboutBox* m_aboutBox = nullptr;
 };
 
 }  // namespace varrow

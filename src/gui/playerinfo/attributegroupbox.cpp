@@ -43,7 +43,7 @@ void AttributeGroupBox::build(const std::vector<InfoRow>& rows) {
     for (const InfoRow& info : rows) {
         const int r = m_nextRow++;
         m_grid->setRowMinimumHeight(r, lineHeight);
-        row row{info.caption, info.kind, nullptr, nullptr, std::nullopt};
+        Row row{info.caption, info.kind, nullptr, nullptr, std::nullopt};
         if (info.isGap()) {
             m_rows.push_back(row);
             continue;
@@ -70,7 +70,7 @@ void AttributeGroupBox::build(const std::vector<InfoRow>& rows) {
 void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
     if (m_rows.empty()) build(rows);
     for (size_t i = 0; i < rows.size() && i < m_rows.size(); ++i) {
-        row& row = m_rows[i];
+        Row& row = m_rows[i];
         const InfoRow& info = rows[i];
         row.band.reset();
         if (row.bar) {
@@ -85,7 +85,7 @@ void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
 }
 
 void AttributeGroupBox::paintValues() {
-    for (row& row : m_rows) {
+    for (Row& row : m_rows) {
         if (!row.value) continue;
         QPalette colored = palette();
         QFont font = row.value->font();
@@ -104,29 +104,29 @@ QLabel* AttributeGroupBox::addNote() {
     auto* label = new QLabel(this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_grid->setRowMinimumHeight(m_nextRow, fontMetrics().height());
-    m_grid->addWidget(label, m_nextRow++, CaptionColumn, 1, columnCount);
+    m_grid->addWidget(label, m_nextRow++, CaptionColumn, 1, ColumnCount);
     return label;
 }
 
-const AttributeGroupBox::row* AttributeGroupBox::find(const QString& caption) const {
-    for (const row& row : m_rows)
+const AttributeGroupBox::Row* AttributeGroupBox::find(const QString& caption) const {
+    for (const Row& row : m_rows)
         if (!caption.isEmpty() && row.caption == caption) return &row;
     return nullptr;
 }
 
 QString AttributeGroupBox::valueText(const QString& caption) const {
-    const row* row = find(caption);
+    const Row* row = find(caption);
     if (!row) return QString();
     return row->bar ? row->bar->text() : row->value->text();
 }
 
 QColor AttributeGroupBox::valueColor(const QString& caption) const {
-    const row* row = find(caption);
+    const Row* row = find(caption);
     return row && row->band ? bandColor(*row->band, palette()) : QColor();
 }
 
 const RatingBar* AttributeGroupBox::ratingBar(const QString& caption) const {
-    const row* row = find(caption);
+    const Row* row = find(caption);
     return row ? row->bar : nullptr;
 }
 

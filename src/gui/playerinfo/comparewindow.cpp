@@ -56,7 +56,7 @@ void CompareWindow::addSection(const QString& title) {
     m_rowKeys.emplace_back(title, QString());
 }
 
-void CompareWindow::addRow(const row& row) {
+void CompareWindow::addRow(const Row& row) {
     const int r = m_table->rowCount();
     m_table->insertRow(r);
     m_table->setVerticalHeaderItem(r, new QTableWidgetItem(row.caption));
@@ -106,7 +106,7 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
     m_table->setHorizontalHeaderLabels(names);
 
     const auto textRow = [&infos](const QString& section, const QString& caption, auto text) {
-        row row{section, caption, {}, false, false};
+        Row row{section, caption, {}, false, false};
         for (const PlayerInfo& info : infos) row.cells.push_back({text(info)});
         return row;
     };
@@ -125,7 +125,7 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         for (size_t r = 0; r < first.rows.size(); ++r) {
             const InfoRow& shape = first.rows[r];
             if (shape.isGap()) continue;
-            row row{first.title, shape.caption, {}, shape.lowerIsBetter, shape.kind == InfoValueKind::Rating};
+            Row row{first.title, shape.caption, {}, shape.lowerIsBetter, shape.kind == InfoValueKind::Rating};
             for (const PlayerInfo& info : infos) {
                 const InfoRow& value = info.group(id).rows[r];
                 row.cells.push_back({value.value, value.number, value.hasNumber()});
@@ -136,8 +136,8 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
 
     const QString contract = QStringLiteral("Contract");
     addSection(contract);
-    row value{contract, QStringLiteral("Value"), {}, false, false};
-    row wage{contract, QStringLiteral("Wage"), {}, true, false};  // the cheaper player to keep is marked
+    Row value{contract, QStringLiteral("Value"), {}, false, false};
+    Row wage{contract, QStringLiteral("Wage"), {}, true, false};  // the cheaper player to keep is marked
     for (const PlayerInfo& info : infos) {
         value.cells.push_back({formatPounds(info.value), static_cast<double>(info.value), true});
         if (info.hasClubContract)

@@ -23,7 +23,7 @@ constexpr int ListHeight = 137;
 constexpr QSize ButtonSize(81, 25);
 }  // namespace
 
-teamSearchDialog::teamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
+TeamSearchDialog::TeamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_teamSearch(teamSearch) {
     setObjectName(QStringLiteral("frmTeamSearch"));
     setWindowTitle(QStringLiteral("Team Search"));
@@ -78,34 +78,34 @@ teamSearchDialog::teamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
     setTabOrder(m_cancel, m_search);
     setTabOrder(m_search, m_clubList);
 
-    connect(m_search, &QLineEdit::textChanged, this, &teamSearchDialog::searchTextChanged);
+    connect(m_search, &QLineEdit::textChanged, this, &TeamSearchDialog::searchTextChanged);
     connect(m_clubList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { clubRowChanged(m_clubList->selectionModel()->selectedRows().value(0)); });
     connect(m_clubList, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) accept();
     });
-    connect(m_squads, &QComboBox::currentIndexChanged, this, &teamSearchDialog::squadChosen);
+    connect(m_squads, &QComboBox::currentIndexChanged, this, &TeamSearchDialog::squadChosen);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     showState();
 }
 
-bool teamSearchDialog::run() {
+bool TeamSearchDialog::run() {
     showState();
     return exec() == QDialog::Accepted;
 }
 
-void teamSearchDialog::reset() {
+void TeamSearchDialog::reset() {
     showState();
 }
 
-void teamSearchDialog::showEvent(QShowEvent* event) {
+void TeamSearchDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_search->setFocus();
 }
 
-bool teamSearchDialog::eventFilter(QObject* watched, QEvent* event) {
+bool TeamSearchDialog::eventFilter(QObject* watched, QEvent* event) {
     // Entering the club list (Tab, a click) selects its first club; the window getting the focus back
     // is no entering.
     if (watched == m_clubList && event->type() == QEvent::FocusIn && isVisible()) {
@@ -119,14 +119,14 @@ bool teamSearchDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void teamSearchDialog::searchTextChanged(const QString& text) {
+void TeamSearchDialog::searchTextChanged(const QString& text) {
     if (m_showing) return;
     m_teamSearch.setSearchText(text);
     m_clubs->refresh();
     showSelection();
 }
 
-void teamSearchDialog::clubRowChanged(const QModelIndex& current) {
+void TeamSearchDialog::clubRowChanged(const QModelIndex& current) {
     if (m_showing) return;
     const int row = current.isValid() ? current.row() : -1;
     if (row == m_teamSearch.selectedClubRow()) return;
@@ -134,11 +134,11 @@ void teamSearchDialog::clubRowChanged(const QModelIndex& current) {
     showSelection();
 }
 
-void teamSearchDialog::squadChosen(int index) {
+void TeamSearchDialog::squadChosen(int index) {
     if (!m_showing) m_teamSearch.selectSquad(index);
 }
 
-void teamSearchDialog::showState() {
+void TeamSearchDialog::showState() {
     const bool showing = std::exchange(m_showing, true);
     if (m_search->text() != m_teamSearch.searchText()) m_search->setText(m_teamSearch.searchText());
     m_clubs->refresh();
@@ -146,7 +146,7 @@ void teamSearchDialog::showState() {
     showSelection();
 }
 
-void teamSearchDialog::showSelection() {
+void TeamSearchDialog::showSelection() {
     const bool showing = std::exchange(m_showing, true);
     const int row = m_teamSearch.selectedClubRow();
     if (row >= 0) {

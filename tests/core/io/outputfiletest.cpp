@@ -18,7 +18,7 @@ QByteArray readAll(const QString& fileName) {
 }
 
 void write(const QString& fileName, const QByteArray& bytes) {
-    outputFile file(fileName);
+    OutputFile file(fileName);
     file.open();
     file.device().write(bytes);
     file.commit();
@@ -27,7 +27,7 @@ void write(const QString& fileName, const QByteArray& bytes) {
 }  // namespace
 
 // Regular files are replaced whole; what is not a regular file stays what it is and is written to.
-TEST(outputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
+TEST(OutputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
     QTemporaryDir dir;
     const QString regular = dir.filePath("list.csv");
     const QString link = dir.filePath("link.csv");
@@ -46,7 +46,7 @@ TEST(outputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
                  {"/dev/stdout", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        EXPECT_EQ(outputFile::writesInPlace(c.name), c.inPlace);
+        EXPECT_EQ(OutputFile::writesInPlace(c.name), c.inPlace);
     }
 
     write(link, "new");
@@ -64,7 +64,7 @@ TEST(outputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
     }
 }
 
-TEST(outputFile, FailuresNameTheFileAndTheSystemsReason) {
+TEST(OutputFile, FailuresNameTheFileAndTheSystemsReason) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("none/x.csv");
     try {
@@ -82,12 +82,12 @@ TEST(outputFile, FailuresNameTheFileAndTheSystemsReason) {
     }
 }
 
-TEST(outputFile, AnUncommittedWriteLeavesTheOldFile) {
+TEST(OutputFile, AnUncommittedWriteLeavesTheOldFile) {
     QTemporaryDir dir;
     const QString name = dir.filePath("list.csv");
     write(name, "kept");
     {
-        outputFile file(name);
+        OutputFile file(name);
         file.open();
         file.device().write("half");
     }

@@ -172,7 +172,7 @@ TEST(AttributeScaling, SharedPlayingDataIsRescaledOnce) {
         FileStream stream = streamOver(out.data());
         PlayerData part;
         part.loadFromStream(stream, 240);
-        part.resolveReferences(table);
+        part.resolveReferences(table, 0);
         ASSERT_EQ(part.playingData, table.get(0));
         EXPECT_EQ(part.playingData->attribute(Attribute::Crossing), scaleAttribute(50, 150));
     }

@@ -306,13 +306,13 @@ protected:
         playing.values.fill(10);
         for (size_t i = 0; i < personData.values.size(); ++i)
             personData.values[i] = static_cast<int8_t>(i + 1);
-        player.m_playerData->playingData = &playing;
-        player.m_playerData->value = 1250000;
-        player.m_playerData->saleValue = 2000;
-        player.m_playerData->currentAbility = 150;
-        player.m_playerData->worldReputation = 7123;
+        player.m_playerData.playingData = &playing;
+        player.m_playerData.value = 1250000;
+        player.m_playerData.saleValue = 2000;
+        player.m_playerData.currentAbility = 150;
+        player.m_playerData.worldReputation = 7123;
         player.personData = &personData;
-        player.m_scoutRating->calculate(&personData, player.m_playerData.get());
+        player.m_scoutRating.calculate(&personData, &player.m_playerData);
         player.dateOfBirth = bornAged(24);
     }
     World w;
@@ -365,7 +365,7 @@ TEST_F(PlayerInfoContent, GroupsTakeTheirValuesFromTheRecords) {
     EXPECT_TRUE(info.group(InfoGroupId::Positions).rows[10].isGap());
     const InfoRow& defender = info.group(InfoGroupId::ScoutRating).rows[1];
     EXPECT_EQ(defender.caption, "Defender");
-    EXPECT_EQ(defender.value, formatPercent(player.m_scoutRating->dRating));
+    EXPECT_EQ(defender.value, formatPercent(player.m_scoutRating.dRating));
     EXPECT_TRUE(findRow(info.group(InfoGroupId::HiddenAttributes), "Dirtiness")->lowerIsBetter);
     EXPECT_FALSE(findRow(info.group(InfoGroupId::Technical), "Corners")->lowerIsBetter);
 }
@@ -460,7 +460,7 @@ TEST_F(PlayerInfoContent, EachFullContractListsItsOwnClauses) {
 
 TEST(PlayerInfoMissingRecords, EmptyValuesInsteadOfErrors) {
     Player player;
-    player.m_playerData->playingData = nullptr;
+    player.m_playerData.playingData = nullptr;
     const PlayerInfo info = makePlayerInfo(player, gameDate);
     EXPECT_EQ(findRow(info.group(InfoGroupId::Technical), "Corners")->value, "");
     EXPECT_EQ(findRow(info.group(InfoGroupId::Physical), "Preferred Foot")->value, "");

@@ -33,9 +33,9 @@ protected:
         file.write(bytes);
     }
 
-    int32_t rowOfIn(const ResultList& list, int32_t person) const {
+    int32_t rowOfIn(const ResultList& list, int32_t index) const {
         for (int32_t row = 0; row < list.count(); ++row)
-            if (list.rowPlayer(row) == person(person)) return row;
+            if (list.rowPlayer(row) == person(index)) return row;
         return -1;
     }
 

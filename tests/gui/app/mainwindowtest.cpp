@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, NothingIsWrittenOverTheLoadedGame) {
         dialogs.answers.push_back(game);
         action(command)->trigger();
         ASSERT_EQ(dialogs.errors.size(), 1);
-        EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("does not write over")));
+        EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("never writes over")));
         EXPECT_EQ(fileBytes(game), before);
     }
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "mkgame/worldgenerator.h"
-#include "core/search/FilterWorld.h"
+#include "core/search/filterworld.h"
 #include "core/game/savegamedatabase.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"

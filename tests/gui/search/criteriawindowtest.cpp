@@ -11,7 +11,7 @@
 #include <QTest>
 #include <limits>
 
-#include "core/search/FilterWorld.h"
+#include "core/search/filterworld.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
 #include "gui/search/criteriawindow.h"

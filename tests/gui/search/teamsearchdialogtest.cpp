@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/search/FilterWorld.h"
+#include "core/search/filterworld.h"
 #include "gui/search/teamsearchdialog.h"
 #include "core/model/club.h"
 #include "core/search/resultlist.h"
@@ -86,7 +86,7 @@ protected:
     LocaleGuard english{QLocale(QLocale::English, QLocale::UnitedStates)};
     SearchWorld world;
     ResultList search;
-    teamSearchDialog dialog{search.teamSearchDialog()};
+    TeamSearchDialog dialog{search.teamSearchDialog()};
 };
 
 TEST_F(TeamSearchDialogTest, ClubsAreListedAsTheUserTypes) {

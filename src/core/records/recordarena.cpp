@@ -1,4 +1,4 @@
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 
 #include <algorithm>
 #include <cstdlib>

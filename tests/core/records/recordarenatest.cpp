@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/records/recordrefs.h"
-#include "core/game/recordarena.h"
+#include "core/records/recordarena.h"
 
 using namespace varrow;
 
