@@ -10,7 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 
 if [ "${VARROW_SKIP_SANITIZERS:-0}" != "1" ]; then
-  "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON
+  # The core, the command line and their tests; the widget tests run in the plain build above.
+  "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON -DVARROW_GUI=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
 fi
