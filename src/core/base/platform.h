@@ -3,7 +3,10 @@
 // The few facilities Varrow uses that neither the standard library nor Qt offers, each with a
 // portable fallback. Nothing else in the tree includes a system-specific header.
 
+#include <QFile>
+#include <QString>
 #include <cstdio>
+#include <filesystem>
 
 #ifdef _WIN32
 #include <io.h>
@@ -19,6 +22,15 @@ inline void prefetch(const void* address) {
     __builtin_prefetch(address);
 #else
     (void)address;
+#endif
+}
+
+// The name the file system knows a file by: UTF-16 on Windows, the file-name encoding elsewhere.
+inline std::filesystem::path nativePath(const QString& fileName) {
+#ifdef _WIN32
+    return std::filesystem::path(fileName.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 #endif
 }
 

@@ -8,17 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/platform.h"
+
 namespace varrow {
 
 namespace {
-
-std::filesystem::path nativePath(const QString& fileName) {
-#ifdef _WIN32
-    return std::filesystem::path(fileName.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-#endif
-}
 
 // The special folders of the system whose entries stand for other files (/dev/stdout, /dev/fd/1,
 // /proc/self/fd/1): a rename beside them would never reach the file they stand for.
@@ -48,7 +42,7 @@ QString writeFailedMessage(const QString& fileName, const QString& reason) {
 
 bool OutputFile::writesInPlace(const QString& fileName) {
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(nativePath(fileName), error);
+    std::filesystem::path path = std::filesystem::absolute(platform::nativePath(fileName), error);
     if (error) return false;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) return false;

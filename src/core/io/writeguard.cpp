@@ -11,17 +11,11 @@
 #include <unistd.h>
 #endif
 
+#include "core/base/platform.h"
+
 namespace varrow {
 
 namespace {
-
-std::filesystem::path nativePath(const QString& fileName) {
-#ifdef _WIN32
-    return std::filesystem::path(fileName.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-#endif
-}
 
 QString fromNative(const std::filesystem::path& path) {
 #ifdef _WIN32
@@ -35,7 +29,7 @@ QString fromNative(const std::filesystem::path& path) {
 // does not exist yet meet here.
 QString resolvedPath(const QString& fileName) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(nativePath(fileName), error);
+    const std::filesystem::path absolute = std::filesystem::absolute(platform::nativePath(fileName), error);
     if (error) return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
     return QDir::cleanPath(fromNative(error ? absolute.lexically_normal() : resolved));
@@ -57,7 +51,7 @@ bool sameFile(const WriteGuard::FileKey& a, const WriteGuard::FileKey& b) {
     if (a.identity && b.identity) return *a.identity == *b.identity;
 #ifdef _WIN32
     std::error_code error;
-    if (std::filesystem::equivalent(nativePath(a.path), nativePath(b.path), error)) return true;
+    if (std::filesystem::equivalent(platform::nativePath(a.path), platform::nativePath(b.path), error)) return true;
     return a.path.compare(b.path, Qt::CaseInsensitive) == 0;
 #else
     // One of them does not exist (yet): only the same resolved path is the same file.
