@@ -125,7 +125,7 @@ void setSource(CliOptions& options, FillSource source, const QString& option, bo
                           QStringLiteral(": the list is filled by only one of --criteria, --team and "
                                          "--shortlist"));
     sourceGiven = true;
-    options.Source = source;
+    options.source = source;
 }
 
 void apply(CliOptions& options, ValueOption option, const QString& name, const QString& value,
@@ -147,7 +147,7 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
             options.shortlistFile = value;
             break;
         case ValueOption::LangDB:
-            options.LangDBFile = value;
+            options.langDBFile = value;
             break;
         case ValueOption::Language:
             options.languageID = parseLanguage(value);
@@ -230,7 +230,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
     if (options.help || options.version) return options;
     if (options.gameFile.isEmpty())
         throw UsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
-    if (options.squadName && options.Source != FillSource::Team)
+    if (options.squadName && options.source != FillSource::Team)
         throw UsageError(QStringLiteral("--squad chooses a squad of the club given by --team"));
     if (options.cardID && options.format != QLatin1String("txt") && options.format != QLatin1String("json"))
         throw UsageError(QStringLiteral("--format %1: a card is written as txt or json").arg(options.format));
@@ -244,9 +244,9 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         const std::pair<bool, const char*> ignored[] = {
             {!options.outputFile.isEmpty(), "--output"},
             {!options.saveShortlistFile.isEmpty(), "--save-shortlist"},
-            {options.Source == FillSource::Criteria, "--criteria"},
-            {options.Source == FillSource::Team, "--team"},
-            {options.Source == FillSource::Shortlist, "--shortlist"},
+            {options.source == FillSource::Criteria, "--criteria"},
+            {options.source == FillSource::Team, "--team"},
+            {options.source == FillSource::Shortlist, "--shortlist"},
         };
         for (const auto& [given, name] : ignored)
             if (given)

@@ -35,13 +35,13 @@ struct SortRequest {
 struct CliOptions {
     QString gameFile;
 
-    FillSource Source = FillSource::AllPlayers;
+    FillSource source = FillSource::AllPlayers;
     QString criteriaFile;
     QString teamText;
     std::optional<QString> squadName;
     QString shortlistFile;
 
-    QString LangDBFile;
+    QString langDBFile;
     int32_t languageID = 8;
 
     // Column indexes in the order wanted; the ten default columns unless --columns says otherwise.

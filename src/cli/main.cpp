@@ -57,7 +57,7 @@ const QString standardOutputName = QStringLiteral("standard output");
 // name; an output could only be written under a mangled name, another file, so it is refused.
 void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArray>& undecodable) {
     if (undecodable.empty()) return;
-    for (QString* input : {&options.gameFile, &options.LangDBFile, &options.criteriaFile, &options.shortlistFile}) {
+    for (QString* input : {&options.gameFile, &options.langDBFile, &options.criteriaFile, &options.shortlistFile}) {
         const auto it = undecodable.find(*input);
         if (it == undecodable.end()) continue;
 #ifdef __linux__
@@ -160,7 +160,7 @@ void chooseSquad(TeamSearch& teams, const CliOptions& options) {
 }
 
 void fillList(ResultList& search, const CliOptions& options) {
-    switch (options.Source) {
+    switch (options.source) {
         case FillSource::AllPlayers:
             search.playerSearch();
             break;
@@ -211,9 +211,9 @@ void finishStandardOutput() {
 // refused output leaves every file as it was.
 void guardFiles(WriteGuard& guard, const CliOptions& options) {
     guard.addInput(options.gameFile);
-    guard.addInput(options.LangDBFile);
-    if (options.Source == FillSource::Criteria) guard.addInput(options.criteriaFile);
-    if (options.Source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
+    guard.addInput(options.langDBFile);
+    if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+    if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
         guard.claimOutput(options.saveShortlistFile, WriteGuard::OutputKind::Shortlist);
@@ -236,8 +236,8 @@ int run(const CliOptions& options) {
     database.setOnStatus(onStatus);
     database.setOnProgress(onProgress);
     database.fileName = options.gameFile;
-    database.loadLangDB = !options.LangDBFile.isEmpty();
-    database.langDBFileName = options.LangDBFile;
+    database.loadLangDB = !options.langDBFile.isEmpty();
+    database.langDBFileName = options.langDBFile;
     database.languageID = options.languageID;
     database.load();
 

@@ -49,7 +49,7 @@ QString ResultListSource::cellText(int32_t row, int32_t column) const {
 void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
     const ResultColumn* c = resultColumn(column);
     Person* person = m_search.rowPlayer(row);
-    if (!c || !person || c->Kind == ColumnKind::Text) {
+    if (!c || !person || c->kind == ColumnKind::Text) {
         cell.kind = ExportCellKind::Text;
         cell.text = cellText(row, column);
         return;
@@ -63,7 +63,7 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
     const SaveGameDatabase* database = m_search.database();
     const PlayerRow values{*person, player->playerData(), player->scoutRating(),
                             database ? database->gameDate : NoGameDate};
-    switch (c->Kind) {
+    switch (c->kind) {
         case ColumnKind::Text:
             break;
         case ColumnKind::Number:

@@ -26,7 +26,7 @@ public:
     explicit BufferedFileStream(const QString& fileName, int32_t bufferSize = defaultBufferSize);
     explicit BufferedFileStream(std::unique_ptr<StreamSource> source, int32_t bufferSize = defaultBufferSize);
 
-    StreamSource& Source() const { return *m_ownedSource; }
+    StreamSource& source() const { return *m_ownedSource; }
 };
 
 }  // namespace varrow

@@ -24,7 +24,7 @@ enum class FilterBody : uint8_t { FilterList, RuleList };
 
 struct FilterRow {
     Tag id;
-    Tag Kind;
+    Tag kind;
     int skipBefore;
     FilterBody body;
     int skipAfter;
@@ -178,7 +178,7 @@ void HumanManagerPrefix::skipFilter() {
     const Tag id = readTag();
     const Tag kind = readTag();
     for (const FilterRow& row : FilterRows) {
-        if (row.id != id || row.Kind != kind) continue;
+        if (row.id != id || row.kind != kind) continue;
         m_stream.skip(row.skipBefore);
         if (row.body == FilterBody::FilterList)
             skipFilterList();

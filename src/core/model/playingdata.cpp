@@ -15,7 +15,7 @@ int8_t clampToScale(double value) {
 }
 
 struct GroupMembers {
-    PositionGroup Group;
+    PositionGroup group;
     int count;
     std::array<PitchPosition, 6> members;
 };
@@ -42,7 +42,7 @@ constexpr std::array<GroupMembers, PositionGroupCount> Groups{{
 
 static_assert([] {
     for (size_t i = 0; i < Groups.size(); ++i)
-        if (static_cast<size_t>(Groups[i].Group) != i) return false;
+        if (static_cast<size_t>(Groups[i].group) != i) return false;
     return true;
 }());
 

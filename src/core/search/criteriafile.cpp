@@ -41,7 +41,7 @@ public:
     }
     // The position of the first item in the list's order with the text; -1 for null.
     template <class Combo>
-    int32_t Item(const QJsonValue& value, const Combo& combo) const {
+    int32_t itemOf(const QJsonValue& value, const Combo& combo) const {
         if (value.isNull()) return -1;
         if (!value.isString()) wrongType("an item's text or null");
         const int32_t index = combo.indexOf(value.toString());
@@ -86,7 +86,7 @@ QJsonValue itemText(int32_t index, const QString& text) {
 FileControl comboControl(QString key, ChoiceField C::*field) {
     return {std::move(key),
             [field](const ValueReader& r, const QJsonValue& v, C& c) {
-                (c.*field).setItemIndex(r.Item(v, c.*field));
+                (c.*field).setItemIndex(r.itemOf(v, c.*field));
             },
             [field](const C& c) { return itemText((c.*field).itemIndex(), (c.*field).text()); }};
 }
@@ -95,7 +95,7 @@ template <class T>
 FileControl recordComboControl(QString key, RecordChoiceField<T> C::*field) {
     return {std::move(key),
             [field](const ValueReader& r, const QJsonValue& v, C& c) {
-                (c.*field).setItemIndex(r.Item(v, c.*field));
+                (c.*field).setItemIndex(r.itemOf(v, c.*field));
             },
             [field](const C& c) {
                 const RecordChoiceField<T>& combo = c.*field;

@@ -71,7 +71,7 @@ double bestScoutRating(Person& person) {
 
 // An attribute as the criterion's row says where to find it; 0 when the record is missing.
 auto attributeValue(const AttributeCriterion& criterion) {
-    return [source = criterion.Source, byte = criterion.byte](Person& person) -> int8_t {
+    return [source = criterion.source, byte = criterion.byte](Person& person) -> int8_t {
         if (source == AttributeSource::PersonData)
             return person.personData ? person.personData->values[byte] : int8_t{0};
         const PlayingData* playing = playingDataOf(person);

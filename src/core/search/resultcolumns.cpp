@@ -219,7 +219,7 @@ constexpr bool kindMatchesValue(const ResultColumn& column) {
     const int set =
         (v.text != nullptr) + (v.integer != nullptr) + (v.date != nullptr) + (v.rating != nullptr);
     if (set != 1) return false;
-    switch (column.Kind) {
+    switch (column.kind) {
         case ColumnKind::Text:
             return v.text && column.alignment == Left;
         case ColumnKind::Number:
@@ -257,18 +257,18 @@ int32_t findResultColumn(const QString& title) {
 
 QString textValue(const PlayerRow& row, int32_t column) {
     const ResultColumn* c = resultColumn(column);
-    return c && c->Kind == ColumnKind::Text ? c->value.text(row) : QString();
+    return c && c->kind == ColumnKind::Text ? c->value.text(row) : QString();
 }
 
 int32_t integerValue(const PlayerRow& row, int32_t column) {
     const ResultColumn* c = resultColumn(column);
-    return c && (c->Kind == ColumnKind::Number || c->Kind == ColumnKind::Amount) ? c->value.integer(row)
+    return c && (c->kind == ColumnKind::Number || c->kind == ColumnKind::Amount) ? c->value.integer(row)
                                                                                    : 0;
 }
 
 QDate dateValue(const PlayerRow& row, int32_t column) {
     const ResultColumn* c = resultColumn(column);
-    return c && c->Kind == ColumnKind::Date ? c->value.date(row) : QDate();
+    return c && c->kind == ColumnKind::Date ? c->value.date(row) : QDate();
 }
 
 QString formatAmount(int64_t amount) {

@@ -42,7 +42,7 @@ struct ResultColumn {
     int16_t width;  // pixels
     bool shown;     // visible by default
     ColumnAlignment alignment;
-    ColumnKind Kind;
+    ColumnKind kind;
     ColumnValue value;
 };
 

@@ -195,7 +195,7 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     if (!person || !c) return QString();
     const PlayerRow values = rowOf(*person);
-    switch (c->Kind) {
+    switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
         case ColumnKind::Number:
@@ -215,7 +215,7 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
     if (!c) return 0;
     const PlayerRow rowA = rowOf(a);
     const PlayerRow rowB = rowOf(b);
-    switch (c->Kind) {
+    switch (c->kind) {
         case ColumnKind::Text:
             return m_textOrder.compare(c->value.text(rowA), c->value.text(rowB));
         case ColumnKind::Number:
@@ -359,7 +359,7 @@ void ResultList::sort() {
         for (const Person* person : m_results) keys.push_back(value(rowOf(*person)));
         return keys;
     };
-    switch (c->Kind) {
+    switch (c->kind) {
         case ColumnKind::Text: {
             const auto keys =
                 keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });

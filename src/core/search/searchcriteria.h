@@ -173,7 +173,7 @@ enum class AttributeSource : uint8_t { PersonData, PlayingData };
 // spaces).
 struct AttributeCriterion {
     const char* name;
-    AttributeSource Source;
+    AttributeSource source;
     uint8_t byte;
     IntegerField SearchCriteria::*min;
     IntegerField SearchCriteria::*max;

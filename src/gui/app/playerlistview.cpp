@@ -18,7 +18,7 @@ namespace {
 // ratings highest first, which is a descending order to the eye.
 Qt::SortOrder screenOrder(int32_t column, SortDirection direction) {
     const ResultColumn* c = resultColumn(column);
-    const bool lowestFirst = c && (c->Kind == ColumnKind::Text || c->Kind == ColumnKind::Date);
+    const bool lowestFirst = c && (c->kind == ColumnKind::Text || c->kind == ColumnKind::Date);
     return lowestFirst == (direction == SortDirection::Ascending) ? Qt::AscendingOrder : Qt::DescendingOrder;
 }
 

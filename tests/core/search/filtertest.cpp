@@ -672,7 +672,7 @@ TEST(FilterTest, EachAttributeCriterionReadsItsOwnByte) {
             playing->values.fill(15);
         }
         auto [personal, playing] = dataOf(0);
-        (criterion.Source == AttributeSource::PersonData ? personal->values[criterion.byte]
+        (criterion.source == AttributeSource::PersonData ? personal->values[criterion.byte]
                                                           : playing->values[criterion.byte]) = 5;
         filter.criteria().reset();
         (filter.criteria().*criterion.max).setValue(10);
@@ -686,7 +686,7 @@ TEST(FilterTest, AttributeRowsNameTheAttributeTheyRead) {
     auto plain = [](const char* name) { return QString::fromLatin1(name).remove(' '); };
     for (const AttributeCriterion& criterion : AttributeCriteria) {
         SCOPED_TRACE(criterion.name);
-        const char* read = criterion.Source == AttributeSource::PersonData
+        const char* read = criterion.source == AttributeSource::PersonData
                                ? PersonAttributes.at(criterion.byte).name
                                : attributes.at(static_cast<size_t>(criterion.byte - PositionCount)).name;
         EXPECT_EQ(plain(read), plain(criterion.name));
