@@ -13,7 +13,7 @@ namespace {
 
 void append(CellFormatter::Formatted& out, QByteArrayView bytes) {
     const auto size = static_cast<int32_t>(std::min<qsizetype>(bytes.size(), sizeof out.bytes - out.size));
-    std::memcpy(out.bytes + out.size, bytes.data(), static_cast<size_t>(size));
+    if (size > 0) std::memcpy(out.bytes + out.size, bytes.data(), static_cast<size_t>(size));
     out.size += size;
 }
 

@@ -35,6 +35,9 @@ void ContractList::append(Contract* contract) {
 }
 
 void ContractList::loadFromStream(FileStream& stream, int16_t version) {
+    // The contracts' own parts (their clause lists) come from the same arena as the contracts, also for
+    // a list read outside a table, whose contracts are never destroyed one by one.
+    const CurrentArenaScope scope(storage());
     const uint8_t count = stream.readU8();
     const auto plausible =
         static_cast<int32_t>(std::clamp<int64_t>(stream.bytesLeft() / SmallestContractBytes, 0, count));
