@@ -2,16 +2,16 @@
 
 #include <initializer_list>
 
+#include "core/io/gamedate.h"
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/person.h"
 #include "core/model/persondata.h"
+#include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
 #include "core/model/playingdata.h"
 #include "core/model/teamowner.h"
-#include "core/io/gamedate.h"
 
 namespace varrow {
 
@@ -25,7 +25,7 @@ using PA = PersonAttribute;
 // Where a 1-to-20 row takes its value from.
 enum class Source { Gap, Attribute, Position, Group, Person };
 
-struct RowSpec {
+struct RowDefinition {
     const char* caption;
     Source source;
     int index;
@@ -33,24 +33,24 @@ struct RowSpec {
     bool lowerIsBetter = false;
 };
 
-constexpr RowSpec attr(const char* caption, A a, bool lowerIsBetter = false) {
+constexpr RowDefinition attr(const char* caption, A a, bool lowerIsBetter = false) {
     return {caption, Source::Attribute, static_cast<int>(a), lowerIsBetter};
 }
-constexpr RowSpec position(const char* caption, P p) {
+constexpr RowDefinition position(const char* caption, P p) {
     return {caption, Source::Position, static_cast<int>(p)};
 }
-constexpr RowSpec group(const char* caption, G g) {
+constexpr RowDefinition group(const char* caption, G g) {
     return {caption, Source::Group, static_cast<int>(g)};
 }
-constexpr RowSpec person(const char* caption, PA a, bool lowerIsBetter = false) {
+constexpr RowDefinition person(const char* caption, PA a, bool lowerIsBetter = false) {
     return {caption, Source::Person, static_cast<int>(a), lowerIsBetter};
 }
-constexpr RowSpec gap() {
+constexpr RowDefinition gap() {
     return {"", Source::Gap, 0};
 }
 
 // clang-format off
-const std::initializer_list<RowSpec> TechnicalRows = {
+const std::initializer_list<RowDefinition> TechnicalRows = {
     attr("Corners",        A::Corners),
     attr("Crossing",       A::Crossing),
     attr("Dribbling",      A::Dribbling),
@@ -67,7 +67,7 @@ const std::initializer_list<RowSpec> TechnicalRows = {
     attr("Technique",      A::Technique),
 };
 
-const std::initializer_list<RowSpec> MentalRows = {
+const std::initializer_list<RowDefinition> MentalRows = {
     attr("Aggression",    A::Aggression),
     attr("Anticipation",  A::Anticipation),
     attr("Bravery",       A::Bravery),
@@ -85,7 +85,7 @@ const std::initializer_list<RowSpec> MentalRows = {
 };
 
 // Preferred Foot follows as a text row.
-const std::initializer_list<RowSpec> PhysicalRows = {
+const std::initializer_list<RowDefinition> PhysicalRows = {
     attr("Acceleration",    A::Acceleration),
     attr("Agility",         A::Agility),
     attr("Balance",         A::Balance),
@@ -96,7 +96,7 @@ const std::initializer_list<RowSpec> PhysicalRows = {
     attr("Strength",        A::Strength),
 };
 
-const std::initializer_list<RowSpec> GoalkeepingRows = {
+const std::initializer_list<RowDefinition> GoalkeepingRows = {
     attr("Aerial Ability",    A::AerialAbility),
     attr("Command Of Area",   A::CommandOfArea),
     attr("Communication",     A::Communication),
@@ -110,7 +110,7 @@ const std::initializer_list<RowSpec> GoalkeepingRows = {
     attr("Throwing",          A::Throwing),
 };
 
-const std::initializer_list<RowSpec> HiddenRows = {
+const std::initializer_list<RowDefinition> HiddenRows = {
     attr("Consistency",       A::Consistency),
     attr("Dirtiness",         A::Dirtiness, true),
     attr("Important Matches", A::ImportantMatches),
@@ -121,7 +121,7 @@ const std::initializer_list<RowSpec> HiddenRows = {
 };
 
 // The single ratings and the groups' largest ratings.
-const std::initializer_list<RowSpec> PositionRows = {
+const std::initializer_list<RowDefinition> PositionRows = {
     position("Goalkeeper",        P::Goalkeeper),
     position("Sweeper",           P::Sweeper),
     group("Defender",             G::Defender),
@@ -139,7 +139,7 @@ const std::initializer_list<RowSpec> PositionRows = {
 };
 
 // The same captions, each the rating of that name as stored.
-const std::initializer_list<RowSpec> OldPositionRows = {
+const std::initializer_list<RowDefinition> OldPositionRows = {
     position("Goalkeeper",           P::Goalkeeper),
     position("Sweeper",              P::Sweeper),
     position("Defender",             P::Defender),
@@ -157,7 +157,7 @@ const std::initializer_list<RowSpec> OldPositionRows = {
 };
 
 // In the order of the table, not the record: Controversy is stored last.
-const std::initializer_list<RowSpec> PersonRows = {
+const std::initializer_list<RowDefinition> PersonRows = {
     person("Adaptability",    PA::Adaptability),
     person("Ambition",        PA::Ambition),
     person("Controversy",     PA::Controversy, true),
@@ -181,36 +181,38 @@ InfoRow numberRow(const QString& caption, InfoValueKind kind, bool known, double
     return row;
 }
 
-InfoRow ratingRow(const RowSpec& spec, const PlayingData* playing, const PersonData* personData) {
-    if (spec.source == Source::Gap) return InfoRow{};
+InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, const PersonData* personData) {
+    if (definition.source == Source::Gap) return InfoRow{};
     int8_t value = 0;
     bool known = false;
-    switch (spec.source) {
+    switch (definition.source) {
         case Source::Attribute:
             known = playing;
-            if (known) value = playing->attribute(static_cast<A>(spec.index));
+            if (known) value = playing->attribute(static_cast<A>(definition.index));
             break;
         case Source::Position:
             known = playing;
-            if (known) value = playing->rating(static_cast<P>(spec.index));
+            if (known) value = playing->rating(static_cast<P>(definition.index));
             break;
         case Source::Group:
             known = playing;
-            if (known) value = playing->groupMax(static_cast<G>(spec.index));
+            if (known) value = playing->groupMax(static_cast<G>(definition.index));
             break;
         case Source::Person:
             known = personData;
-            if (known) value = personData->attribute(static_cast<PA>(spec.index));
+            if (known) value = personData->attribute(static_cast<PA>(definition.index));
             break;
         case Source::Gap:
             break;
     }
-    return numberRow(QLatin1String(spec.caption), InfoValueKind::Rating, known, value, spec.lowerIsBetter);
+    return numberRow(QLatin1String(definition.caption), InfoValueKind::Rating, known, value,
+                     definition.lowerIsBetter);
 }
 
-void fillRows(InfoGroup& group, std::initializer_list<RowSpec> specs, const PlayingData* playing,
+void fillRows(InfoGroup& group, std::initializer_list<RowDefinition> definitions, const PlayingData* playing,
               const PersonData* personData) {
-    for (const RowSpec& spec : specs) group.rows.push_back(ratingRow(spec, playing, personData));
+    for (const RowDefinition& definition : definitions)
+        group.rows.push_back(ratingRow(definition, playing, personData));
 }
 
 // The last clause of one of the two types in the contract's own list.
