@@ -47,40 +47,14 @@ int writeLangDBSeeds(const QDir& dir) {
     return written;
 }
 
-// The data of a stored file of a generated game, found by walking its entries.
-QByteArray storedFile(const QByteArray& game, const QString& wanted) {
-    qsizetype at = 9;
-    const auto s32 = [&](qsizetype offset) {
-        int32_t v = 0;
-        std::memcpy(&v, game.constData() + offset, 4);
-        return v;
-    };
-    while (at + 69 <= game.size()) {
-        const auto kind = static_cast<uint8_t>(game[at + 4]);
-        at += 5;
-        if (kind == 0) at += 514;
-        if (kind != 2) continue;
-        char16_t field[257];
-        std::memcpy(field, game.constData() + at, sizeof field);
-        const QString name = QString::fromUtf16(field, std::find(field, field + 257, u'\0') - field);
-        at += 514;
-        const int32_t extension = s32(at);
-        at += 4 + (extension > 0 ? 2 * extension + 2 : 0);
-        const int32_t size = s32(at);
-        at += 4;
-        if (name == wanted) return game.mid(at, size);
-        at += size;
-    }
-    return {};
-}
-
 // Games the loader must refuse or read only once: without a game database (the header alone, and a
 // game cut before its database), the database stored twice, and a negative count of a skipped array.
 int writeDamagedGames(const QDir& dir) {
     const QByteArray world = mkgame::generateWorld({mkgame::MinimumPeople, 236, 1}).saveGame;
-    const QByteArray database = storedFile(world, "game_db");
+    const QByteArray database = fmwriter::storedFile(world, "game_db");
     fmwriter::SaveGameWriter twice;
-    twice.addGameDatabase(database).addGameDatabase(database).addGameInfo(storedFile(world, "game_info"));
+    twice.addGameDatabase(database).addGameDatabase(database).addGameInfo(
+        fmwriter::storedFile(world, "game_info"));
     fmwriter::ByteWriter negative;
     fmwriter::writeGameDatabaseHeader(negative, 236, 100, 2005);
     negative.S32(-1).filler(80);

@@ -1,6 +1,8 @@
 #include "savegamewriter.h"
 
 #include <QFile>
+#include <cstring>
+#include <algorithm>
 
 namespace fmwriter {
 
@@ -69,6 +71,32 @@ QByteArray gameInfo(int32_t gameId) {
     writeFileHeader(out, "tad.", 2);
     out.filler(8).S32(gameId).filler(10);
     return out.data();
+}
+
+QByteArray storedFile(const QByteArray& game, const QString& wanted) {
+    qsizetype at = 9;
+    const auto s32 = [&](qsizetype offset) {
+        int32_t v;
+        std::memcpy(&v, game.constData() + offset, 4);
+        return v;
+    };
+    while (at + 69 <= game.size()) {
+        const uint8_t kind = static_cast<uint8_t>(game[at + 4]);
+        at += 5;
+        if (kind == 0) at += 514;
+        if (kind != 2) continue;
+        char16_t field[257];
+        std::memcpy(field, game.constData() + at, sizeof field);
+        const QString name = QString::fromUtf16(field, std::find(field, field + 257, u'\0') - field);
+        at += 514;
+        const int32_t extension = s32(at);
+        at += 4 + (extension > 0 ? 2 * extension + 2 : 0);
+        const int32_t size = s32(at);
+        at += 4;
+        if (name == wanted) return game.mid(at, size);
+        at += size;
+    }
+    return {};
 }
 
 }  // namespace fmwriter

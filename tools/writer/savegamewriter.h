@@ -52,4 +52,8 @@ void writeGameDatabaseHeader(ByteWriter& out, int16_t version, uint16_t gameDay,
 // The game information: 31 bytes carrying the game id.
 QByteArray gameInfo(int32_t gameId);
 
+// The data of the stored file named wanted (without extension) in a saved game, found by walking its
+// entries; empty when there is none. Tests and the fuzz corpus take a generated game apart with it.
+QByteArray storedFile(const QByteArray& game, const QString& wanted);
+
 }  // namespace fmwriter

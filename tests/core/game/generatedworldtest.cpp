@@ -267,46 +267,16 @@ TEST(GeneratedWorld, RefusesSizesAndVersionsOutOfRange) {
     EXPECT_GT(smallest->people->playerList.count(), 0);
 }
 
-namespace {
-
-// The data of a stored file of a saved game, found by walking the entries as the loader does.
-QByteArray storedFile(const QByteArray& game, const QString& wanted) {
-    int64_t at = 9;
-    const auto s32 = [&](int64_t offset) {
-        int32_t v;
-        std::memcpy(&v, game.constData() + offset, 4);
-        return v;
-    };
-    while (at + 69 <= game.size()) {
-        const uint8_t kind = static_cast<uint8_t>(game[at + 4]);
-        at += 5;
-        if (kind == 0) at += 514;
-        if (kind != 2) continue;
-        char16_t field[257];
-        std::memcpy(field, game.constData() + at, sizeof field);
-        const QString name = QString::fromUtf16(field, std::find(field, field + 257, u'\0') - field);
-        at += 514;
-        const int32_t extension = s32(at);
-        at += 4 + (extension > 0 ? 2 * extension + 2 : 0);
-        const int32_t size = s32(at);
-        at += 4;
-        if (name == wanted) return game.mid(at, size);
-        at += size;
-    }
-    return {};
-}
-
-}  // namespace
-
 // A file that stores the game database twice is read once: the second copy is passed over like any
 // other stored file, so nobody is listed twice and no attribute is rescaled again.
 TEST(GeneratedWorld, ASecondGameDatabaseIsSkipped) {
     const mkgame::GeneratedWorld world = mkgame::generateWorld({400, 236, 5});
     const auto once = loadWorld(world);
-    const QByteArray database = storedFile(world.saveGame, "game_db");
+    const QByteArray database = fmwriter::storedFile(world.saveGame, "game_db");
     ASSERT_FALSE(database.isEmpty());
     fmwriter::SaveGameWriter twice;
-    twice.addGameDatabase(database).addGameDatabase(database).addGameInfo(storedFile(world.saveGame, "game_info"));
+    twice.addGameDatabase(database).addGameDatabase(database).addGameInfo(
+        fmwriter::storedFile(world.saveGame, "game_info"));
     const auto loaded = loadWorld({twice.data(), world.summary});
 
     EXPECT_EQ(loaded->people->count(), once->people->count());
@@ -316,4 +286,3 @@ TEST(GeneratedWorld, ASecondGameDatabaseIsSkipped) {
         ASSERT_EQ(loaded->playingData->get(i)->values, once->playingData->get(i)->values) << "record " << i;
     EXPECT_EQ(loaded->gameID, once->gameID);
 }
-
