@@ -29,7 +29,7 @@ mkdir -p "$dir"
 # to the highest value its control takes, so nearly everyone is kept and every walk runs in full.
 {
     echo '{'
-    grep -oE '"spe[A-Za-z]+"' "$here/src/core/search/SearchCriteria.h" | sort -u |
+    grep -oE '"spe[A-Za-z]+"' "$here/src/core/search/searchcriteria.h" | sort -u |
         awk '{ printf "%s  %s: %s", (NR > 1 ? ",\n" : ""), $1, ($1 ~ /Max/ ? "2147483647" : "-2147483648") }'
     echo
     echo '}'
@@ -54,20 +54,13 @@ for ((run = 0; run < runs; ++run)); do
 done
 
 echo "world: $world ($(stat -c %s "$world") bytes), $runs runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v order="${names[*]}" '
-    function median(list,   n, sorted, i) {
-        n = split(list, sorted, " ")
-        asort(sorted)
-        return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
-    }
-    { wall[$1] = wall[$1] " " $2; cpu[$1] = cpu[$1] " " ($3 + $4); rss[$1] = rss[$1] " " $5 }
-    END {
-        split(order, names, " ")
-        base = median(wall["cat"])
-        printf "%-8s %9s %9s %10s %8s\n", "command", "wall s", "cpu s", "peak MB", "x cat"
-        for (i = 1; i in names; ++i) {
-            n = names[i]
-            w = median(wall[n])
-            printf "%-8s %9.3f %9.3f %10.1f %8.1f\n", n, w, median(cpu[n]), median(rss[n]) / 1024, base > 0 ? w / base : 0
-        }
-    }' "$results"
+# Medians by sorting each column in the shell, so any awk will do.
+median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { awk -v n="$1" -v c="$2" '$1 == n { print (c == "cpu" ? $3 + $4 : (c == "rss" ? $5 / 1024 : $2)) }' "$results"; }
+base=$(column cat wall | median)
+printf "%-8s %9s %9s %10s %8s\n" command "wall s" "cpu s" "peak MB" "x cat"
+for n in "${names[@]}"; do
+    wall=$(column "$n" wall | median)
+    printf "%-8s %9.3f %9.3f %10.1f %8.1f\n" "$n" "$wall" "$(column "$n" cpu | median)" "$(column "$n" rss | median)" \
+        "$(awk -v w="$wall" -v b="$base" 'BEGIN { print (b > 0 ? w / b : 0) }')"
+done
