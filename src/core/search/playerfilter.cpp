@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <type_traits>
 
 #include "core/game/savegamedatabase.h"
 #include "core/model/competition.h"
@@ -19,7 +20,6 @@ namespace varrow {
 namespace {
 
 using C = SearchCriteria;
-using Rejects = std::function<bool(Person&)>;
 using Rating = int8_t (*)(const PlayingData&);
 
 // A range is set once either field leaves its off value: 0 for the minimum, the maximum's default for
@@ -39,22 +39,55 @@ bool outside(const std::optional<Value>& value, const IntegerField& min, const I
     return !value || outside(*value, min, max);
 }
 
-const PlayerData* playerDataOf(Person& person) {
-    const PlayerView* player = person.asPlayer();
-    return player ? player->playerData() : nullptr;
+// A test written for a person is handed the walked player's person; one written for the walked player
+// reads his looked-up records directly.
+template <class Test>
+decltype(auto) applyTo(const Test& test, const SearchedPlayer& player) {
+    if constexpr (std::is_invocable_v<const Test&, const SearchedPlayer&>)
+        return test(player);
+    else
+        return test(*player.person);
 }
 
-const PlayingData* playingDataOf(Person& person) {
-    const PlayerData* data = playerDataOf(person);
-    return data ? data->playingData : nullptr;
+SearchedPlayer searched(Person& person) {
+    const PlayerView* player = person.asPlayer();
+    const PlayerData* data = player ? player->playerData() : nullptr;
+    return {&person, data, data ? data->playingData : nullptr, person.personData};
+}
+
+// A criterion: its switch, its test for one player, and its pass over the list with the test inlined
+// into the walk. The first pass of a search also looks up each player's records, while it visits his
+// person anyway.
+template <class Test>
+FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
+    FilterItem item{std::move(isActive), {}, std::move(statusText), {}};
+    item.pass = [test](std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp) {
+        const auto walk = [&](auto visit) {
+            const size_t count = players.size();
+            size_t kept = count;
+            for (size_t k = 1; k <= count; ++k) {
+                const size_t position = count - k;
+                visit(players[position]);
+                // Until the pass rejects someone, every survivor already stands where he belongs.
+                if (!applyTo(test, players[position]) && --kept != position) players[kept] = players[position];
+                progress.advance(static_cast<int32_t>(k - 1));
+            }
+            return kept;
+        };
+        if (lookUp) return walk([](SearchedPlayer& player) { player = searched(*player.person); });
+        return walk([](SearchedPlayer&) {});
+    };
+    item.rejects = [test = std::move(test)](const SearchedPlayer& player) -> bool {
+        return applyTo(test, player);
+    };
+    return item;
 }
 
 // A field of the player part; 0 for a person without one.
 template <class T>
 auto playerValue(T PlayerData::*field) {
-    return [field](Person& person) -> T {
-        const PlayerData* data = playerDataOf(person);
-        return data ? data->*field : T{};
+    return [field](const SearchedPlayer& player) -> T {
+        return player.playerData ? player.playerData->*field : T{};
     };
 }
 
@@ -71,11 +104,10 @@ double bestScoutRating(Person& person) {
 
 // An attribute as the criterion's row says where to find it; 0 when the record is missing.
 auto attributeValue(const AttributeCriterion& criterion) {
-    return [source = criterion.source, byte = criterion.byte](Person& person) -> int8_t {
+    return [source = criterion.source, byte = criterion.byte](const SearchedPlayer& player) -> int8_t {
         if (source == AttributeSource::PersonData)
-            return person.personData ? person.personData->values[byte] : int8_t{0};
-        const PlayingData* playing = playingDataOf(person);
-        return playing ? playing->values[byte] : int8_t{0};
+            return player.personData ? player.personData->values[byte] : int8_t{0};
+        return player.playingData ? player.playingData->values[byte] : int8_t{0};
     };
 }
 
@@ -89,10 +121,9 @@ int8_t groupRating(const PlayingData& data) {
     return data.groupMax(Group);
 }
 
-Rejects playsNot(Rating rating) {
-    return [rating](Person& person) {
-        const PlayingData* playing = playingDataOf(person);
-        return !playing || !qualifies(rating(*playing));
+auto playsNot(Rating rating) {
+    return [rating](const SearchedPlayer& player) {
+        return !player.playingData || !qualifies(rating(*player.playingData));
     };
 }
 
@@ -129,25 +160,27 @@ bool fullNameContains(const Person& person, QStringView text) {
 
 template <class Value>
 FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max, Value value) const {
-    return {[this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); },
-            [this, min, max, value](Person& person) {
-                return outside(value(person), m_criteria.*min, m_criteria.*max);
-            },
-            std::move(statusText)};
+    return criterion(std::move(statusText), [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); },
+                     [this, min, max, value](const SearchedPlayer& player) {
+                         return outside(applyTo(value, player), m_criteria.*min, m_criteria.*max);
+                     });
 }
 
-FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Rejects rejects) const {
-    return {[this, edit] { return !(m_criteria.*edit).isEmpty(); }, std::move(rejects), std::move(statusText)};
+template <class Test>
+FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Test rejects) const {
+    return criterion(std::move(statusText), [this, edit] { return !(m_criteria.*edit).isEmpty(); },
+                     std::move(rejects));
 }
 
-FilterItem PlayerFilter::check(QString statusText, bool C::*box, Rejects rejects) const {
-    return {[this, box] { return m_criteria.*box; }, std::move(rejects), std::move(statusText)};
+template <class Test>
+FilterItem PlayerFilter::check(QString statusText, bool C::*box, Test rejects) const {
+    return criterion(std::move(statusText), [this, box] { return m_criteria.*box; }, std::move(rejects));
 }
 
-template <class Combo>
-FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Rejects rejects) const {
-    return {[this, combo] { return (m_criteria.*combo).itemIndex() != -1; }, std::move(rejects),
-            std::move(statusText)};
+template <class Combo, class Test>
+FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Test rejects) const {
+    return criterion(std::move(statusText), [this, combo] { return (m_criteria.*combo).itemIndex() != -1; },
+                     std::move(rejects));
 }
 
 PlayerFilter::PlayerFilter() {
@@ -247,14 +280,21 @@ void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
 
 bool PlayerFilter::execute(std::vector<Person*>& players) {
     if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
-    fillPlayers(players);
+    std::vector<SearchedPlayer> walked;
+    fillPlayers(walked);
+    bool lookedUp = false;
     for (const FilterItem& item : m_items)
-        if (item.isActive()) apply(item, players);
+        if (item.isActive()) {
+            apply(item, walked, !lookedUp);
+            lookedUp = true;
+        }
+    players.clear();
+    players.reserve(walked.size());
+    for (const SearchedPlayer& player : walked) players.push_back(player.person);
     return true;
 }
 
-void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
-    players.clear();
+void PlayerFilter::fillPlayers(std::vector<SearchedPlayer>& players) const {
     doStatus(QStringLiteral("Finding Players"));
     if (!m_database) return;
     const PersonList& list = m_database->people->playerList;
@@ -262,25 +302,19 @@ void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
     players.reserve(static_cast<size_t>(count));
     ProgressSteps progress(*this, count);
     for (int32_t i = 0; i < count; ++i) {
-        // The people table puts only people into its player list.
-        if (auto* person = static_cast<Person*>(list.item(i))) players.push_back(person);
+        // The people table puts only people into its player list. Their records are looked up by the
+        // first pass, so that a search without criteria never touches them.
+        if (auto* person = static_cast<Person*>(list.item(i))) players.push_back({person, nullptr, nullptr, nullptr});
         progress.advance(i);
     }
 }
 
-void PlayerFilter::apply(const FilterItem& item, std::vector<Person*>& players) const {
+void PlayerFilter::apply(const FilterItem& item, std::vector<SearchedPlayer>& players, bool lookUp) const {
     doStatus(item.statusText);
-    const int32_t count = static_cast<int32_t>(players.size());
-    // The pass walks from the end to the start. Survivors move down to the end of the list in their
-    // order as it goes, and the rejected fall out at once when it is done: the same result as removing
-    // each in place, without moving the rest of the list for every removal.
-    size_t kept = players.size();
-    ProgressSteps progress(*this, count);
-    for (int32_t k = 1; k <= count; ++k) {
-        Person* person = players[static_cast<size_t>(count - k)];
-        if (!item.rejects(*person)) players[--kept] = person;
-        progress.advance(k - 1);
-    }
+    // Removing the rejected at once when the pass is done gives the same list as removing each in
+    // place, without moving the rest of the list for every removal.
+    ProgressSteps progress(*this, static_cast<int32_t>(players.size()));
+    const size_t kept = item.pass(players, progress, lookUp);
     players.erase(players.begin(), players.begin() + static_cast<ptrdiff_t>(kept));
 }
 

@@ -10,13 +10,32 @@
 namespace varrow {
 
 class Person;
+class PersonData;
+class PlayerData;
+class PlayingData;
 class SaveGameDatabase;
+
+// A player as a search walks him: the person and the records most criteria read, looked up once per
+// search, so that a pass reads one value of one record per player and nothing else.
+struct SearchedPlayer {
+    Person* person;
+    const PlayerData* playerData;
+    const PlayingData* playingData;
+    const PersonData* personData;
+};
+
+class ProgressSteps;
 
 // One criterion of the player search: whether the user has set it, and whether a player fails it.
 struct FilterItem {
     std::function<bool()> isActive;
-    std::function<bool(Person&)> rejects;
+    std::function<bool(const SearchedPlayer&)> rejects;
     QString statusText;
+    // The criterion's pass over the list, with the test compiled into the walk: from the last player
+    // to the first, survivors move down to the end of the list in their order and the progress
+    // advances after each player. With lookUp, the walk first looks up the records of each player it
+    // visits. Returns the position of the first survivor.
+    std::function<size_t(std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp)> pass;
 };
 
 // The player search filter. It holds the criteria the search window edits and, on a search, lists
@@ -47,21 +66,21 @@ public:
     ShowCriteria onShowCriteria;
 
 private:
-    void fillPlayers(std::vector<Person*>& players) const;
-    void apply(const FilterItem& item, std::vector<Person*>& players) const;
+    void fillPlayers(std::vector<SearchedPlayer>& players) const;
+    void apply(const FilterItem& item, std::vector<SearchedPlayer>& players, bool lookUp) const;
 
     // The four kinds of criterion by the control that sets them: a text that is not empty, a range
-    // that is not at its off values, a checked box, a list with an item selected.
-    FilterItem text(QString statusText, QString SearchCriteria::*edit,
-                       std::function<bool(Person&)> rejects) const;
+    // that is not at its off values, a checked box, a list with an item selected. A test or a value
+    // takes either the walked player or his person.
+    template <class Test>
+    FilterItem text(QString statusText, QString SearchCriteria::*edit, Test rejects) const;
     template <class Value>
     FilterItem range(QString statusText, IntegerField SearchCriteria::*min, IntegerField SearchCriteria::*max,
                         Value value) const;
-    FilterItem check(QString statusText, bool SearchCriteria::*box,
-                        std::function<bool(Person&)> rejects) const;
-    template <class Combo>
-    FilterItem choice(QString statusText, Combo SearchCriteria::*combo,
-                         std::function<bool(Person&)> rejects) const;
+    template <class Test>
+    FilterItem check(QString statusText, bool SearchCriteria::*box, Test rejects) const;
+    template <class Combo, class Test>
+    FilterItem choice(QString statusText, Combo SearchCriteria::*combo, Test rejects) const;
 
     bool rejectsName(const Person& person) const;
     bool rejectsContract(const Person& person) const;
