@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     const int64_t baseKilobytes = peakKilobytes();
 
     std::vector<double> seconds;
-    std::vector<double> cpuSeconds;
+    std::vector<double> cpuTimes;
     std::vector<double> clearSeconds;
     int64_t records = 0;
     for (int run = 0; run < runs; ++run) {
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpuSeconds.push_back(cpuSeconds() - cpuStart);
+        cpuTimes.push_back(cpuSeconds() - cpuStart);
         records = recordCount(db);
         // "Clearing Memory" before the next load, as the program pays for it.
         const auto clearStart = std::chrono::steady_clock::now();
@@ -109,19 +109,19 @@ int main(int argc, char** argv) {
     }
     std::sort(clearSeconds.begin(), clearSeconds.end());
     std::sort(seconds.begin(), seconds.end());
-    std::sort(cpuSeconds.begin(), cpuSeconds.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     const double best = seconds.front();
     const double median = seconds[seconds.size() / 2];
-    const int64_t peakKilobytes = peakKilobytes();
+    const int64_t peak = peakKilobytes();
 
     std::printf("file size:      %.1f MB\n", megabytes);
     std::printf("records:        %lld\n", static_cast<long long>(records));
     std::printf("load time:      %.3f s best, %.3f s median of %d (processor time %.3f s best)\n", best,
-                median, runs, cpuSeconds.front());
+                median, runs, cpuTimes.front());
     std::printf("clear time:     %.4f s median\n", clearSeconds[clearSeconds.size() / 2]);
     std::printf("throughput:     %.0f MB/s, %.2f million records/s (best run)\n", megabytes / best,
                 static_cast<double>(records) / best / 1e6);
-    std::printf("peak memory:    %.1f MB (%.1f MB before loading), %.2f x the file\n", peakKilobytes / 1024.0,
-                baseKilobytes / 1024.0, peakKilobytes / 1024.0 / megabytes);
+    std::printf("peak memory:    %.1f MB (%.1f MB before loading), %.2f x the file\n", peak / 1024.0,
+                baseKilobytes / 1024.0, peak / 1024.0 / megabytes);
     return 0;
 }

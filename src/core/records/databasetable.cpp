@@ -22,7 +22,7 @@ DatabaseTable::~DatabaseTable() = default;
 void DatabaseTable::clear() {
     m_records.clear();
     m_records.shrink_to_fit();
-    m_index.clear();
+    m_index.reset(0);
     m_arena.release();
 }
 
@@ -30,12 +30,16 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     const int32_t count = stream.readS32();
     if (count < 0) raiseCorruptData(m_kindWord, QStringLiteral("Record Count: "), count);
 
-    // One slot and one bucket per record, but never more than the bytes left could hold: a damaged
-    // count must not turn into a huge allocation before the first record fails to load.
+    // One slot per record, but never more than the bytes left could hold: a damaged count must not
+    // turn into a huge allocation before the first record fails to load.
     const int32_t plausible =
         static_cast<int32_t>(std::min<int64_t>(count, stream.bytesLeft() / MinimumRecordBytes + 1));
     m_records.reserve(m_records.size() + static_cast<size_t>(plausible));
-    m_index.setBucketCount(plausible);
+    // The ids are indexed in one go once every record is read: one trip to memory per record while
+    // reading each would cost more than the reading.
+    const auto firstPosition = static_cast<int32_t>(m_records.size());
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(plausible));
 
     // Lists and parts that grow inside a record take their memory from this table's arena too.
     const CurrentArenaScope scope(m_arena);
@@ -61,10 +65,11 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
                                    .arg(m_className),
                                position);
         }
-        m_index.put(record->uniqueID, record);
+        ids.push_back(record->uniqueID);
         m_records.push_back(record);
         progress.advance(i);
     }
+    m_index.putAll(ids, firstPosition);
 }
 
 void DatabaseTable::convertEach(const QString& kind,

@@ -36,7 +36,8 @@ public:
         return dynamic_cast<T*>(byIndex(index));
     }
     DatabaseRecord* findByUniqueID(int32_t id) const {
-        return static_cast<DatabaseRecord*>(m_index.get(id));
+        const int32_t position = m_index.get(id);
+        return position == Hashtable::NoValue ? nullptr : m_records[static_cast<size_t>(position)];
     }
 
     void loadFromStream(FileStream& stream, int16_t version);
@@ -59,6 +60,7 @@ private:
     QString m_className;
     // The records live in m_arena, in load order; Clear gives it back as a whole.
     std::vector<DatabaseRecord*> m_records;
+    // Record positions by unique id; a repeated id finds the later record.
     Hashtable m_index;
     RecordArena m_arena;
 };

@@ -2,6 +2,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+#include "core/base/platform.h"
+
 namespace varrow {
 
 namespace {
@@ -21,45 +27,72 @@ uint32_t mix(uint32_t h) {
     return h;
 }
 
+// How many keys ahead putAll fetches the slot of: enough to cover a trip to memory.
+constexpr size_t FetchAhead = 16;
+
 }  // namespace
 
-Hashtable::Hashtable(int32_t bucketCount) : m_seed(runSeed()) { setBucketCount(bucketCount); }
+Hashtable::Hashtable(int32_t expectedCount) : m_seed(runSeed()) { reset(expectedCount); }
 
-int32_t Hashtable::hash(int32_t key) const {
-    const uint32_t h = mix(static_cast<uint32_t>(key) ^ m_seed);
-    // Multiply-shift maps the mixed value onto the buckets without a division.
-    return static_cast<int32_t>((uint64_t{h} * static_cast<uint32_t>(bucketCount())) >> 32);
+size_t Hashtable::slotsFor(int64_t count) {
+    return std::bit_ceil(static_cast<size_t>(std::max<int64_t>(8, 2 * count)));
 }
 
-void* Hashtable::get(int32_t key) const {
-    for (int32_t n = m_heads[static_cast<size_t>(hash(key))]; n != noNode; n = m_nodes[static_cast<size_t>(n)].next)
-        if (m_nodes[static_cast<size_t>(n)].key == key) return m_nodes[static_cast<size_t>(n)].value;
-    return nullptr;
+size_t Hashtable::firstSlot(int32_t key) const {
+    return mix(static_cast<uint32_t>(key) ^ m_seed) & (m_slots.size() - 1);
 }
 
-void* Hashtable::put(int32_t key, void* value) {
-    int32_t& head = m_heads[static_cast<size_t>(hash(key))];
-    for (int32_t n = head; n != noNode; n = m_nodes[static_cast<size_t>(n)].next) {
-        Node& node = m_nodes[static_cast<size_t>(n)];
-        if (node.key == key) {
-            void* previous = node.value;
-            node.value = value;
-            return previous;
-        }
+int32_t Hashtable::homeSlot(int32_t key) const {
+    return static_cast<int32_t>(firstSlot(key));
+}
+
+size_t Hashtable::find(int32_t key) const {
+    const size_t mask = m_slots.size() - 1;
+    size_t slot = firstSlot(key);
+    while (m_slots[slot].value != NoValue && m_slots[slot].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+int32_t Hashtable::get(int32_t key) const {
+    return m_slots[find(key)].value;
+}
+
+int32_t Hashtable::put(int32_t key, int32_t value) {
+    assert(value != NoValue);
+    if (2 * (int64_t{m_count} + 1) > static_cast<int64_t>(m_slots.size())) rehash(2 * m_slots.size());
+    Slot& slot = m_slots[find(key)];
+    const int32_t previous = slot.value;
+    if (previous == NoValue) ++m_count;
+    slot = {key, value};
+    return previous;
+}
+
+void Hashtable::putAll(const std::vector<int32_t>& keys, int32_t firstValue) {
+    const int64_t most = int64_t{m_count} + static_cast<int64_t>(keys.size());
+    if (2 * most > static_cast<int64_t>(m_slots.size())) rehash(slotsFor(most));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i + FetchAhead < keys.size()) platform::prefetch(&m_slots[firstSlot(keys[i + FetchAhead])]);
+        Slot& slot = m_slots[find(keys[i])];
+        if (slot.value == NoValue) ++m_count;
+        slot = {keys[i], firstValue + static_cast<int32_t>(i)};
     }
-    m_nodes.push_back(Node{key, value, head});
-    head = static_cast<int32_t>(m_nodes.size()) - 1;
-    return nullptr;
 }
 
 void Hashtable::clear() {
-    m_nodes.clear();
-    m_heads.assign(m_heads.size(), noNode);
+    std::fill(m_slots.begin(), m_slots.end(), Slot{0, NoValue});
+    m_count = 0;
 }
 
-void Hashtable::setBucketCount(int32_t bucketCount) {
-    m_nodes.clear();
-    m_heads.assign(static_cast<size_t>(bucketCount <= 0 ? 1 : bucketCount), noNode);
+void Hashtable::reset(int32_t expectedCount) {
+    std::vector<Slot>(slotsFor(expectedCount), Slot{0, NoValue}).swap(m_slots);
+    m_count = 0;
+}
+
+void Hashtable::rehash(std::size_t slotCount) {
+    std::vector<Slot> old(slotCount, Slot{0, NoValue});
+    old.swap(m_slots);
+    for (const Slot& slot : old)
+        if (slot.value != NoValue) m_slots[find(slot.key)] = slot;
 }
 
 }  // namespace varrow

@@ -10,58 +10,74 @@
 
 using namespace varrow;
 
-// Ids a crafted file makes all multiples of the bucket count (or of a power of two) must not share
-// one chain: the index of a 65,536-record table would turn quadratic.
-TEST(Hashtable, IdsThatShareARemainderStillSpreadOverTheBuckets) {
-    constexpr int32_t buckets = 65536;
+// Ids a crafted file makes all multiples of the slot count (or of a power of two) must not share
+// one run of slots: the index of a 65,536-record table would turn quadratic.
+TEST(Hashtable, IdsThatShareARemainderStillSpreadOverTheSlots) {
+    constexpr int32_t keys = 65536;
     struct Case {
         const char* name;
         int64_t step;
         int64_t first;
     } cases[] = {
-        {"multiples of the bucket count", buckets, 0},
-        {"negative multiples", -buckets, -buckets},
+        {"multiples of the key count", keys, 0},
+        {"multiples of the slot count", 2 * keys, 0},
+        {"negative multiples", -keys, -keys},
         {"multiples of a power of two", 1 << 12, 7},
         {"sequential", 1, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hashtable table(buckets);
-        std::vector<int32_t> chain(buckets, 0);
-        int32_t longest = 0;
-        for (int64_t i = 0; i < buckets; ++i) {
+        Hashtable table(keys);
+        std::vector<int32_t> sharing(static_cast<size_t>(table.slotCount()), 0);
+        int32_t most = 0;
+        for (int64_t i = 0; i < keys; ++i) {
             const int32_t key = static_cast<int32_t>(c.first + i * c.step);
-            const int32_t bucket = table.hash(key);
-            ASSERT_GE(bucket, 0);
-            ASSERT_LT(bucket, buckets);
-            longest = std::max(longest, ++chain[static_cast<size_t>(bucket)]);
+            const int32_t slot = table.homeSlot(key);
+            ASSERT_GE(slot, 0);
+            ASSERT_LT(slot, table.slotCount());
+            most = std::max(most, ++sharing[static_cast<size_t>(slot)]);
         }
-        // One bucket per key: a good spread leaves chains of a handful of keys.
-        EXPECT_LE(longest, 16);
+        // Two slots per key: a good spread leaves a handful of keys on any one slot.
+        EXPECT_LE(most, 16);
     }
-    Hashtable one(0);
-    EXPECT_EQ(one.hash(INT32_MIN), 0);
-    EXPECT_EQ(one.hash(12345), 0);
 }
 
-TEST(Hashtable, PutGetReplaceAndReset) {
-    int a = 1, b = 2, c = 3;
+TEST(Hashtable, PutGetReplaceGrowAndReset) {
     Hashtable table(0);
-    EXPECT_EQ(table.bucketCount(), 1);
-    EXPECT_EQ(table.put(10, &a), nullptr);
-    EXPECT_EQ(table.put(11, &b), nullptr);
-    EXPECT_EQ(table.put(10, &c), &a);
+    EXPECT_EQ(table.put(10, 1), Hashtable::NoValue);
+    EXPECT_EQ(table.put(11, 2), Hashtable::NoValue);
+    EXPECT_EQ(table.put(10, 3), 1);
     EXPECT_EQ(table.count(), 2);
-    EXPECT_EQ(table.get(10), &c);
-    EXPECT_EQ(table.get(11), &b);
-    EXPECT_EQ(table.get(12), nullptr);
-    table.setBucketCount(7);
-    EXPECT_EQ(table.get(10), nullptr);
-    EXPECT_EQ(table.count(), 0);
-    table.put(-3, &a);
+    EXPECT_EQ(table.get(10), 3);
+    EXPECT_EQ(table.get(11), 2);
+    EXPECT_EQ(table.get(12), Hashtable::NoValue);
+    // Far more keys than it was made for: it grows and keeps every one.
+    for (int32_t key = 0; key < 1000; ++key) table.put(key * 4096, key);
+    for (int32_t key = 0; key < 1000; ++key) ASSERT_EQ(table.get(key * 4096), key);
+    EXPECT_EQ(table.get(11), 2);
+    EXPECT_LE(2 * table.count(), table.slotCount());
+    table.put(-3, 7);
     table.clear();
-    EXPECT_EQ(table.get(-3), nullptr);
-    EXPECT_EQ(table.bucketCount(), 7);
+    EXPECT_EQ(table.get(-3), Hashtable::NoValue);
+    EXPECT_EQ(table.count(), 0);
+    table.reset(7);
+    EXPECT_EQ(table.get(10), Hashtable::NoValue);
+}
+
+// putAll gives what one put after another gives: a repeated key keeps its later value, and the keys
+// put before stay.
+TEST(Hashtable, PutAllAsPutsInOrder) {
+    const std::vector<int32_t> keys = {5, -1, 5, 1 << 20, 0, -1, 5};
+    Hashtable bulk(2);
+    Hashtable single(2);
+    bulk.put(99, 0);
+    single.put(99, 0);
+    bulk.putAll(keys, 10);
+    for (size_t i = 0; i < keys.size(); ++i) single.put(keys[i], 10 + static_cast<int32_t>(i));
+    EXPECT_EQ(bulk.count(), single.count());
+    for (int32_t key : {99, 5, -1, 1 << 20, 0, 42}) EXPECT_EQ(bulk.get(key), single.get(key)) << key;
+    EXPECT_EQ(bulk.get(5), 16);
+    EXPECT_EQ(bulk.get(-1), 15);
 }
 
 namespace {
