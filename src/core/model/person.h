@@ -83,6 +83,8 @@ public:
     // Derived values. None of them fails on missing records: a nil anywhere in a chain gives the
     // empty text, 0, nil or 1 January 1900.
     QString listName() const;
+    // Appends listName() to the text, so that a walk over many people builds each in one buffer.
+    void appendListName(QString& text) const;
     QString fullName() const;
     QString displayName() const;
     QString nationsText() const;

@@ -29,9 +29,22 @@ QString PlayerView::positionText() const {
 }
 
 QString Person::listName() const {
-    if (commonName) return commonName->name;
-    if (secondName && firstName) return secondName->name + QStringLiteral(", ") + firstName->name;
-    return secondName ? secondName->name : nameOf(firstName);
+    if (commonName) return commonName->name;  // shared, not copied
+    QString text;
+    appendListName(text);
+    return text;
+}
+
+void Person::appendListName(QString& text) const {
+    if (commonName) {
+        text += commonName->name;
+    } else if (secondName && firstName) {
+        text += secondName->name;
+        text += u", ";
+        text += firstName->name;
+    } else {
+        text += secondName ? secondName->name : nameOf(firstName);
+    }
 }
 
 QString Person::fullName() const {

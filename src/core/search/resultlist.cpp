@@ -248,16 +248,30 @@ QString ResultList::nameOf(int32_t result) const {
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(m_results.size());
-        for (int32_t i = 0; i < count(); ++i) keys.push_back(m_textOrder.sortKey(nameOf(i)));
-        m_nameOrder.resize(m_results.size());
-        std::iota(m_nameOrder.begin(), m_nameOrder.end(), 0);
-        std::stable_sort(m_nameOrder.begin(), m_nameOrder.end(),
-                         [&](int32_t a, int32_t b) { return keys[a].compare(keys[b]) < 0; });
-        m_nameTies.assign(m_nameOrder.size(), false);
-        for (size_t i = 1; i < m_nameOrder.size(); ++i)
-            m_nameTies[i] = keys[m_nameOrder[i]].compare(keys[m_nameOrder[i - 1]]) == 0;
+        // A key per player, each name made in the same buffer. Players of equal keys keep their
+        // order in the fill, as a stable sort would leave them.
+        struct Keyed {
+            QCollatorSortKey key;
+            int32_t result;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(m_results.size());
+        QString name;
+        for (int32_t i = 0; i < count(); ++i) {
+            name.resize(0);
+            m_results[static_cast<size_t>(i)]->appendListName(name);
+            keyed.push_back({m_textOrder.sortKeyFolding(name), i});
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            const int order = a.key.compare(b.key);
+            return order != 0 ? order < 0 : a.result < b.result;
+        });
+        m_nameOrder.resize(keyed.size());
+        m_nameTies.assign(keyed.size(), false);
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            m_nameOrder[i] = keyed[i].result;
+            m_nameTies[i] = i > 0 && keyed[i].key.compare(keyed[i - 1].key) == 0;
+        }
     }
     return m_nameOrder;
 }

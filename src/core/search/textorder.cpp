@@ -10,6 +10,11 @@ QCollatorSortKey TextOrder::sortKey(const QString& text) const {
     return m_collator.sortKey(text.toCaseFolded());
 }
 
+QCollatorSortKey TextOrder::sortKeyFolding(QString& text) const {
+    text = std::move(text).toCaseFolded();
+    return m_collator.sortKey(text);
+}
+
 int TextOrder::compare(const QString& a, const QString& b) const {
     const int result = sortKey(a).compare(sortKey(b));
     return (result > 0) - (result < 0);

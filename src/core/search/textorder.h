@@ -17,6 +17,8 @@ public:
     explicit TextOrder(const QLocale& locale = QLocale());
 
     QCollatorSortKey sortKey(const QString& text) const;
+    // The same key, case-folding the text in place: a walk that makes many keys keeps one buffer.
+    QCollatorSortKey sortKeyFolding(QString& text) const;
     // Negative, zero or positive, exactly as sortKey(a).compare(sortKey(b)).
     int compare(const QString& a, const QString& b) const;
 
