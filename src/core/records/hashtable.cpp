@@ -3,7 +3,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 
 #include "core/base/platform.h"
@@ -34,12 +33,15 @@ constexpr size_t FetchAhead = 16;
 
 Hashtable::Hashtable(int32_t expectedCount) : m_seed(runSeed()) { reset(expectedCount); }
 
+// Three slots for every two keys: runs of taken slots stay short, and the index of a quarter of a
+// million records takes 3 MB.
 size_t Hashtable::slotsFor(int64_t count) {
-    return std::bit_ceil(static_cast<size_t>(std::max<int64_t>(8, 2 * count)));
+    return static_cast<size_t>(std::max<int64_t>(8, count + count / 2 + 1));
 }
 
 size_t Hashtable::firstSlot(int32_t key) const {
-    return mix(static_cast<uint32_t>(key) ^ m_seed) & (m_slots.size() - 1);
+    // Multiply-shift maps the mixed key onto the slots without a division.
+    return static_cast<size_t>((uint64_t{mix(static_cast<uint32_t>(key) ^ m_seed)} * m_slots.size()) >> 32);
 }
 
 int32_t Hashtable::homeSlot(int32_t key) const {
@@ -47,9 +49,9 @@ int32_t Hashtable::homeSlot(int32_t key) const {
 }
 
 size_t Hashtable::find(int32_t key) const {
-    const size_t mask = m_slots.size() - 1;
     size_t slot = firstSlot(key);
-    while (m_slots[slot].value != NoValue && m_slots[slot].key != key) slot = (slot + 1) & mask;
+    while (m_slots[slot].value != NoValue && m_slots[slot].key != key)
+        if (++slot == m_slots.size()) slot = 0;
     return slot;
 }
 
@@ -59,7 +61,7 @@ int32_t Hashtable::get(int32_t key) const {
 
 int32_t Hashtable::put(int32_t key, int32_t value) {
     assert(value != NoValue);
-    if (2 * (int64_t{m_count} + 1) > static_cast<int64_t>(m_slots.size())) rehash(2 * m_slots.size());
+    if (slotsFor(int64_t{m_count} + 1) > m_slots.size()) rehash(slotsFor(2 * (int64_t{m_count} + 1)));
     Slot& slot = m_slots[find(key)];
     const int32_t previous = slot.value;
     if (previous == NoValue) ++m_count;
@@ -69,7 +71,7 @@ int32_t Hashtable::put(int32_t key, int32_t value) {
 
 void Hashtable::putAll(const std::vector<int32_t>& keys, int32_t firstValue) {
     const int64_t most = int64_t{m_count} + static_cast<int64_t>(keys.size());
-    if (2 * most > static_cast<int64_t>(m_slots.size())) rehash(slotsFor(most));
+    if (slotsFor(most) > m_slots.size()) rehash(slotsFor(most));
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i + FetchAhead < keys.size()) platform::prefetch(&m_slots[firstSlot(keys[i + FetchAhead])]);
         Slot& slot = m_slots[find(keys[i])];

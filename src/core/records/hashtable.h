@@ -8,10 +8,10 @@ namespace varrow {
 
 // Integer-keyed table of integer values (a table's record positions by unique id) with open
 // addressing: the keys sit in one array, and a key that finds its slot taken tries the next. The
-// table keeps at most half of its slots filled, growing when a put would fill more, so a lookup
-// touches one or two neighbouring slots.
+// table keeps a third of its slots free, growing when a put would fill more, so a lookup touches one
+// or two neighbouring slots.
 //
-// The keys come from files anybody can craft. Slots taken straight from the key's low bits let ids
+// The keys come from files anybody can craft. Slots taken straight from the key's remainder let ids
 // that are all multiples of the slot count fall into one run and turn a load quadratic, so the key is
 // mixed with a seed drawn once per run before the slot is taken.
 class Hashtable {
@@ -49,7 +49,7 @@ private:
     std::size_t firstSlot(int32_t key) const;
     // The slot holding the key, or the empty slot where it would go.
     std::size_t find(int32_t key) const;
-    // Moves every entry into slotCount slots, a power of two.
+    // Moves every entry into slotCount slots.
     void rehash(std::size_t slotCount);
 
     uint32_t m_seed;

@@ -20,7 +20,7 @@ TEST(Hashtable, IdsThatShareARemainderStillSpreadOverTheSlots) {
         int64_t first;
     } cases[] = {
         {"multiples of the key count", keys, 0},
-        {"multiples of the slot count", 2 * keys, 0},
+        {"multiples of a power of two above the key count", 1 << 17, 0},
         {"negative multiples", -keys, -keys},
         {"multiples of a power of two", 1 << 12, 7},
         {"sequential", 1, 1000},
@@ -37,7 +37,7 @@ TEST(Hashtable, IdsThatShareARemainderStillSpreadOverTheSlots) {
             ASSERT_LT(slot, table.slotCount());
             most = std::max(most, ++sharing[static_cast<size_t>(slot)]);
         }
-        // Two slots per key: a good spread leaves a handful of keys on any one slot.
+        // Three slots for two keys: a good spread leaves a handful of keys on any one slot.
         EXPECT_LE(most, 16);
     }
 }
@@ -55,7 +55,7 @@ TEST(Hashtable, PutGetReplaceGrowAndReset) {
     for (int32_t key = 0; key < 1000; ++key) table.put(key * 4096, key);
     for (int32_t key = 0; key < 1000; ++key) ASSERT_EQ(table.get(key * 4096), key);
     EXPECT_EQ(table.get(11), 2);
-    EXPECT_LE(2 * table.count(), table.slotCount());
+    EXPECT_LT(table.count(), table.slotCount());
     table.put(-3, 7);
     table.clear();
     EXPECT_EQ(table.get(-3), Hashtable::NoValue);
