@@ -38,33 +38,36 @@ int32_t ResultListSource::rowCount() const {
     return m_search.count();
 }
 
+void ResultListSource::enterRow(int32_t row) const {
+    m_lastRow = row;
+    m_search.prefetchAhead(row);
+    Person* person = m_search.rowPlayer(row);
+    // Only players are listed, so the player view is always there.
+    const PlayerView* player = person ? person->asPlayer() : nullptr;
+    m_person = person;
+    m_playerData = player ? player->playerData() : nullptr;
+    m_scoutRating = player ? player->scoutRating() : nullptr;
+}
+
 QString ResultListSource::cellText(int32_t row, int32_t column) const {
-    if (row != m_lastRow) {
-        m_lastRow = row;
-        m_search.prefetchAhead(row);
-    }
+    if (row != m_lastRow) enterRow(row);
     return m_search.cellText(row, column);
 }
 
 void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
+    if (row != m_lastRow) enterRow(row);
     const ResultColumn* c = resultColumn(column);
-    Person* person = m_search.rowPlayer(row);
-    if (!c || !person || c->kind == ColumnKind::Text) {
+    if (!c || !m_person) {
         cell.kind = ExportCellKind::Text;
-        cell.text = cellText(row, column);
+        cell.text = QString();
         return;
     }
-    if (row != m_lastRow) {
-        m_lastRow = row;
-        m_search.prefetchAhead(row);
-    }
-    // Only players are listed, so the player view is always there.
-    const PlayerView* player = person->asPlayer();
     const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*person, player->playerData(), player->scoutRating(),
-                            database ? database->gameDate : NoGameDate};
+    const PlayerRow values{*m_person, m_playerData, m_scoutRating, database ? database->gameDate : NoGameDate};
     switch (c->kind) {
         case ColumnKind::Text:
+            cell.kind = ExportCellKind::Text;
+            cell.text = c->value.text(values);
             break;
         case ColumnKind::Number:
             cell.kind = ExportCellKind::Number;
@@ -80,8 +83,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             break;
         case ColumnKind::Rating:
             cell.kind = ExportCellKind::Rating;
-            cell.rating = values.m_scoutRating ? values.m_scoutRating->bestRating : 0.0;
-            cell.ratingTag = values.m_scoutRating ? values.m_scoutRating->bestTag() : nullptr;
+            cell.rating = m_scoutRating ? m_scoutRating->bestRating : 0.0;
+            cell.ratingTag = m_scoutRating ? m_scoutRating->bestTag() : nullptr;
             break;
     }
 }

@@ -5,6 +5,9 @@
 
 namespace varrow {
 
+class Person;
+class PlayerData;
+class PlayerScoutRating;
 class ResultList;
 
 // The result list as an export source: the layout's visible columns under their titles, the rows in
@@ -21,10 +24,16 @@ public:
     void cellValue(int32_t row, int32_t column, ExportCell& cell) const override;
 
 private:
+    // The exporters walk the rows in order, cell by cell: the records of a row are looked up once,
+    // when its first cell is asked for.
+    void enterRow(int32_t row) const;
+
     const ResultList& m_search;
     const ColumnLayout& m_layout;
-    // The last row asked for: the exporters walk the rows in order, cell by cell.
     mutable int32_t m_lastRow = -1;
+    mutable const Person* m_person = nullptr;
+    mutable const PlayerData* m_playerData = nullptr;
+    mutable const PlayerScoutRating* m_scoutRating = nullptr;
 };
 
 }  // namespace varrow

@@ -124,22 +124,28 @@ void TextExporter::exportTo(QIODevice& output) {
 }
 
 void TextExporter::writeText(QStringView text) {
-    const qsizetype needed = m_encoder.requiredSpace(text.size());
+    const auto needed = static_cast<size_t>(m_encoder.requiredSpace(text.size()));
     if (m_pendingSize + needed > m_pending.size()) {
         flush();
         if (needed > m_pending.size()) m_pending.resize(needed);
     }
     char* end = m_encoder.appendToBuffer(m_pending.data() + m_pendingSize, text);
-    m_pendingSize = end - m_pending.constData();
+    m_pendingSize = static_cast<size_t>(end - m_pending.data());
 }
 
 void TextExporter::writeUtf8(QByteArrayView bytes) {
-    if (m_pendingSize + bytes.size() > m_pending.size()) {
+    const auto size = static_cast<size_t>(bytes.size());
+    if (m_pendingSize + size > m_pending.size()) {
         flush();
-        if (bytes.size() > m_pending.size()) m_pending.resize(bytes.size());
+        if (size > m_pending.size()) m_pending.resize(size);
     }
-    std::memcpy(m_pending.data() + m_pendingSize, bytes.data(), static_cast<size_t>(bytes.size()));
-    m_pendingSize += bytes.size();
+    char* out = m_pending.data() + m_pendingSize;
+    // Most pieces are a cell's few digits or a quote: a plain loop costs less than a call.
+    if (size <= 16)
+        for (size_t i = 0; i < size; ++i) out[i] = bytes.data()[i];
+    else
+        std::memcpy(out, bytes.data(), size);
+    m_pendingSize += size;
 }
 
 void TextExporter::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool isFirst, bool isLast) {
@@ -153,7 +159,8 @@ void TextExporter::writeLine(QStringView text) {
 
 void TextExporter::flush() {
     if (m_pendingSize == 0) return;
-    if (m_output->write(m_pending.constData(), m_pendingSize) != m_pendingSize) raiseWriteError(*m_output);
+    const auto size = static_cast<qint64>(m_pendingSize);
+    if (m_output->write(m_pending.data(), size) != size) raiseWriteError(*m_output);
     m_pendingSize = 0;
 }
 

@@ -80,8 +80,8 @@ private:
     std::vector<int32_t> m_columnWidths;
     QIODevice* m_output = nullptr;
     // Encoded text not yet written: the first m_pendingSize bytes of m_pending.
-    QByteArray m_pending;
-    qsizetype m_pendingSize = 0;
+    std::vector<char> m_pending;
+    size_t m_pendingSize = 0;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
     bool m_gameTextCell = false;
     ExportCell m_cell;
