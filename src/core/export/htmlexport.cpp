@@ -1,5 +1,7 @@
 #include "core/export/htmlexport.h"
 
+#include <algorithm>
+
 namespace varrow {
 
 const QString VarrowWebSite = QStringLiteral("https://varrow.quillmoor.example/");
@@ -25,6 +27,10 @@ const char* const PageHead[] = {
 };
 // clang-format on
 
+bool needsEscaping(QChar c) {
+    return c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>');
+}
+
 QString escaped(const QString& text) {
     QString escaped = text;
     escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
@@ -44,7 +50,21 @@ void HtmlExport::writeHeaderCell(const QString& text, bool /*isFirst*/, bool /*i
 }
 
 void HtmlExport::writeCell(const QString& text, bool /*isFirst*/, bool /*isLast*/) {
-    writeLine(QStringLiteral("<td>") + escaped(text) + QStringLiteral("</td>"));
+    writeText(u"<td>");
+    writeText(std::any_of(text.begin(), text.end(), needsEscaping) ? escaped(text) : text);
+    writeText(u"</td>\r\n");
+}
+
+void HtmlExport::writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) {
+    // A byte below 0x80 in UTF-8 is that character, so a check of the bytes finds every & < >.
+    const auto special = [](char c) { return c == '&' || c == '<' || c == '>'; };
+    if (std::any_of(utf8.begin(), utf8.end(), special)) {
+        TextExporter::writeFormattedCell(utf8, characters, isFirst, isLast);
+        return;
+    }
+    writeUtf8("<td>");
+    writeUtf8(utf8);
+    writeUtf8("</td>\r\n");
 }
 
 void HtmlExport::endRows() {

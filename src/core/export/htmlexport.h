@@ -19,6 +19,7 @@ protected:
     void beginRows() override {}
     void beginRow() override { writeLine(QStringLiteral("<tr class=\"normal\">")); }
     void writeCell(const QString& text, bool isFirst, bool isLast) override;
+    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
     void endRow() override { writeLine(QStringLiteral("</tr>")); }
     void endRows() override;
 };
