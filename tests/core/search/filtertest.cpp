@@ -139,10 +139,12 @@ TEST(FilterTest, TheResultKeepsPlayerListOrderAcrossPasses) {
     const char* names[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7"};
     const int16_t abilities[] = {120, 90, 130, 140, 80, 150, 160};
     const uint8_t caps[] = {1, 1, 0, 1, 1, 1, 0};
+    const uint16_t birthYears[] = {1980, 1980, 1980, 1990, 1980, 1980, 1980};
     for (size_t i = 0; i < std::size(names); ++i) {
         PlayerRecord& player = world.addPlayer(names[i]);
         player.person.playerPart.currentAbility = abilities[i];
         player.person.caps = caps[i];
+        player.person.dateOfBirth = {1, birthYears[i]};
         if (i == 3) world.addNonPlayer(1, "Staff");
     }
     EXPECT_EQ(search(world,
@@ -152,6 +154,17 @@ TEST(FilterTest, TheResultKeepsPlayerListOrderAcrossPasses) {
                          c.speMaxCaps.setValue(1);
                      }),
               (QStringList{"P1", "P4", "P6"}));
+    // A first pass that reads only the person (age) and removes someone in the middle, then passes
+    // that read the player part and the person again: each survivor keeps his own records.
+    EXPECT_EQ(search(world,
+                     [](SearchCriteria& c) {
+                         c.speMinAge.setValue(20);
+                         c.speMaxAge.setValue(30);
+                         c.speAbilityMin.setValue(100);
+                         c.speMinCaps.setValue(1);
+                         c.speMaxCaps.setValue(1);
+                     }),
+              (QStringList{"P1", "P6"}));
 }
 
 TEST(FilterTest, RangeFamiliesAndTheirOffValues) {
