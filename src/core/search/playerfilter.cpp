@@ -280,21 +280,30 @@ void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
 
 bool PlayerFilter::execute(std::vector<Person*>& players) {
     if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
+    fillPlayers(players);
+    // The passes walk the players beside their records, a list made when the first criterion is set:
+    // a search without criteria never touches the records.
     std::vector<SearchedPlayer> walked;
-    fillPlayers(walked);
-    bool lookedUp = false;
-    for (const FilterItem& item : m_items)
-        if (item.isActive()) {
-            apply(item, walked, !lookedUp);
-            lookedUp = true;
+    bool walking = false;
+    for (const FilterItem& item : m_items) {
+        if (!item.isActive()) continue;
+        const bool lookUp = !walking;
+        if (!walking) {
+            walked.reserve(players.size());
+            for (Person* person : players) walked.push_back({person, nullptr, nullptr, nullptr});
+            walking = true;
         }
-    players.clear();
-    players.reserve(walked.size());
-    for (const SearchedPlayer& player : walked) players.push_back(player.person);
+        apply(item, walked, lookUp);
+    }
+    if (walking) {
+        players.clear();
+        for (const SearchedPlayer& player : walked) players.push_back(player.person);
+    }
     return true;
 }
 
-void PlayerFilter::fillPlayers(std::vector<SearchedPlayer>& players) const {
+void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
+    players.clear();
     doStatus(QStringLiteral("Finding Players"));
     if (!m_database) return;
     const PersonList& list = m_database->people->playerList;
@@ -302,9 +311,8 @@ void PlayerFilter::fillPlayers(std::vector<SearchedPlayer>& players) const {
     players.reserve(static_cast<size_t>(count));
     ProgressSteps progress(*this, count);
     for (int32_t i = 0; i < count; ++i) {
-        // The people table puts only people into its player list. Their records are looked up by the
-        // first pass, so that a search without criteria never touches them.
-        if (auto* person = static_cast<Person*>(list.item(i))) players.push_back({person, nullptr, nullptr, nullptr});
+        // The people table puts only people into its player list.
+        if (auto* person = static_cast<Person*>(list.item(i))) players.push_back(person);
         progress.advance(i);
     }
 }

@@ -66,7 +66,7 @@ public:
     ShowCriteria onShowCriteria;
 
 private:
-    void fillPlayers(std::vector<SearchedPlayer>& players) const;
+    void fillPlayers(std::vector<Person*>& players) const;
     void apply(const FilterItem& item, std::vector<SearchedPlayer>& players, bool lookUp) const;
 
     // The four kinds of criterion by the control that sets them: a text that is not empty, a range
