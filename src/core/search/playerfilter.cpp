@@ -55,27 +55,39 @@ SearchedPlayer searched(Person& person) {
     return {&person, data, data ? data->playingData : nullptr, person.personData};
 }
 
+// Whether a test reads the walked player's looked-up records, or only his person.
+template <class Test>
+constexpr bool readsRecords = std::is_invocable_v<const Test&, const SearchedPlayer&>;
+
 // A criterion: its switch, its test for one player, and its pass over the list with the test inlined
-// into the walk. The first pass of a search also looks up each player's records, while it visits his
-// person anyway.
+// into the walk. The first pass of a search also looks up the players' records: each player's before
+// a test that reads them, otherwise only the survivors'.
 template <class Test>
 FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
     FilterItem item{std::move(isActive), {}, std::move(statusText), {}};
     item.pass = [test](std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp) {
-        const auto walk = [&](auto visit) {
+        const auto walk = [&](auto beforeTest, auto afterKeeping) {
             const size_t count = players.size();
             size_t kept = count;
             for (size_t k = 1; k <= count; ++k) {
                 const size_t position = count - k;
-                visit(players[position]);
-                // Until the pass rejects someone, every survivor already stands where he belongs.
-                if (!applyTo(test, players[position]) && --kept != position) players[kept] = players[position];
+                beforeTest(players[position]);
+                if (!applyTo(test, players[position])) {
+                    // Until the pass rejects someone, every survivor already stands where he belongs.
+                    if (--kept != position) players[kept] = players[position];
+                    afterKeeping(players[kept]);
+                }
                 progress.advance(static_cast<int32_t>(k - 1));
             }
             return kept;
         };
-        if (lookUp) return walk([](SearchedPlayer& player) { player = searched(*player.person); });
-        return walk([](SearchedPlayer&) {});
+        const auto nothing = [](SearchedPlayer&) {};
+        const auto look = [](SearchedPlayer& player) { player = searched(*player.person); };
+        if (!lookUp) return walk(nothing, nothing);
+        if constexpr (readsRecords<Test>)
+            return walk(look, nothing);
+        else
+            return walk(nothing, look);
     };
     item.rejects = [test = std::move(test)](const SearchedPlayer& player) -> bool {
         return applyTo(test, player);
@@ -160,10 +172,15 @@ bool fullNameContains(const Person& person, QStringView text) {
 
 template <class Value>
 FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max, Value value) const {
-    return criterion(std::move(statusText), [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); },
-                     [this, min, max, value](const SearchedPlayer& player) {
-                         return outside(applyTo(value, player), m_criteria.*min, m_criteria.*max);
-                     });
+    auto isActive = [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); };
+    if constexpr (readsRecords<Value>)
+        return criterion(std::move(statusText), std::move(isActive), [this, min, max, value](const SearchedPlayer& player) {
+            return outside(value(player), m_criteria.*min, m_criteria.*max);
+        });
+    else
+        return criterion(std::move(statusText), std::move(isActive), [this, min, max, value](Person& person) {
+            return outside(value(person), m_criteria.*min, m_criteria.*max);
+        });
 }
 
 template <class Test>
@@ -282,8 +299,10 @@ bool PlayerFilter::execute(std::vector<Person*>& players) {
     if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
     fillPlayers(players);
     // The passes walk the players beside their records, a list made when the first criterion is set:
-    // a search without criteria never touches the records.
-    std::vector<SearchedPlayer> walked;
+    // a search without criteria never touches the records. The list keeps its memory for the next
+    // search, so that a search does not pay for fresh pages every time.
+    std::vector<SearchedPlayer>& walked = m_walked;
+    walked.clear();
     bool walking = false;
     for (const FilterItem& item : m_items) {
         if (!item.isActive()) continue;

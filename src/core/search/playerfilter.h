@@ -93,6 +93,7 @@ private:
     SaveGameDatabase* m_database = nullptr;
     SearchCriteria m_criteria;
     std::vector<FilterItem> m_items;
+    std::vector<SearchedPlayer> m_walked;
 };
 
 }  // namespace varrow
