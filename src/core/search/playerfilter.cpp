@@ -59,13 +59,13 @@ SearchedPlayer searched(Person& person) {
 template <class Test>
 constexpr bool readsRecords = std::is_invocable_v<const Test&, const SearchedPlayer&>;
 
-// A criterion: its switch, its test for one player, and its pass over the list with the test inlined
-// into the walk. The first pass of a search also looks up the players' records: each player's before
+// A criterion: its switch, and its pass over the list with its test for one player inlined into the
+// walk. The first pass of a search also looks up the players' records: each player's before
 // a test that reads them, otherwise only the survivors'.
 template <class Test>
 FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
-    FilterItem item{std::move(isActive), {}, std::move(statusText), {}};
-    item.pass = [test](std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp) {
+    FilterItem item{std::move(isActive), std::move(statusText), {}};
+    item.pass = [test = std::move(test)](std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp) {
         const auto walk = [&](auto beforeTest, auto afterKeeping) {
             const size_t count = players.size();
             size_t kept = count;
@@ -88,9 +88,6 @@ FilterItem criterion(QString statusText, std::function<bool()> isActive, Test te
             return walk(look, nothing);
         else
             return walk(nothing, look);
-    };
-    item.rejects = [test = std::move(test)](const SearchedPlayer& player) -> bool {
-        return applyTo(test, player);
     };
     return item;
 }
@@ -301,22 +298,21 @@ bool PlayerFilter::execute(std::vector<Person*>& players) {
     // The passes walk the players beside their records, a list made when the first criterion is set:
     // a search without criteria never touches the records. The list keeps its memory for the next
     // search, so that a search does not pay for fresh pages every time.
-    std::vector<SearchedPlayer>& walked = m_walked;
-    walked.clear();
     bool walking = false;
     for (const FilterItem& item : m_items) {
         if (!item.isActive()) continue;
         const bool lookUp = !walking;
         if (!walking) {
-            walked.reserve(players.size());
-            for (Person* person : players) walked.push_back({person, nullptr, nullptr, nullptr});
+            m_walked.reserve(players.size());
+            for (Person* person : players) m_walked.push_back({person, nullptr, nullptr, nullptr});
             walking = true;
         }
-        apply(item, walked, lookUp);
+        apply(item, m_walked, lookUp);
     }
     if (walking) {
         players.clear();
-        for (const SearchedPlayer& player : walked) players.push_back(player.person);
+        for (const SearchedPlayer& player : m_walked) players.push_back(player.person);
+        m_walked.clear();  // keeps the memory, holds no player of this game
     }
     return true;
 }

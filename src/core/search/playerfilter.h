@@ -26,12 +26,12 @@ struct SearchedPlayer {
 
 class ProgressSteps;
 
-// One criterion of the player search: whether the user has set it, and whether a player fails it.
+// One criterion of the player search: whether the user has set it, and the pass that removes the
+// players who fail it.
 struct FilterItem {
     std::function<bool()> isActive;
-    std::function<bool(const SearchedPlayer&)> rejects;
     QString statusText;
-    // The criterion's pass over the list, with the test compiled into the walk: from the last player
+    // The criterion's pass over the list, with its test compiled into the walk: from the last player
     // to the first, survivors move down to the end of the list in their order and the progress
     // advances after each player. With lookUp, the walk first looks up the records of each player it
     // visits. Returns the position of the first survivor.
@@ -93,6 +93,7 @@ private:
     SaveGameDatabase* m_database = nullptr;
     SearchCriteria m_criteria;
     std::vector<FilterItem> m_items;
+    // The walked list of a search; empty between searches, but it keeps its memory for the next.
     std::vector<SearchedPlayer> m_walked;
 };
 
