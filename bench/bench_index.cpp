@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/io/filestream.h"
+#include "core/io/streamsource.h"
+#include "core/model/personname.h"
 #include "writer/bytewriter.h"
 #include "writer/namerecords.h"
 #include "writer/tablewriter.h"
-#include "core/model/personname.h"
-#include "core/io/filestream.h"
-#include "core/io/streamsource.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ double loadAndLookUp(const QByteArray& bytes, int runs, int32_t records, int64_t
         int32_t found = 0;
         for (int32_t i = 0; i < records; ++i)
             found += table.findByUniqueID(static_cast<int32_t>(int64_t{i} * step)) != nullptr;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (found != records) std::fprintf(stderr, "only %d of %d ids found\n", found, records);
         best = std::min(best, seconds);
     }

@@ -20,18 +20,18 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "mkgame/worldgenerator.h"
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
-#include "core/base/errors.h"
+#include "mkgame/worldgenerator.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
         // "Clearing Memory" before the next load, as the program pays for it.
         const auto clearStart = std::chrono::steady_clock::now();
         db.clearAll();
-        clearSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - clearStart).count());
+        clearSeconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - clearStart).count());
     }
     std::sort(clearSeconds.begin(), clearSeconds.end());
     std::sort(seconds.begin(), seconds.end());

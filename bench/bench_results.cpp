@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "mkgame/worldgenerator.h"
-#include "core/game/savegamedatabase.h"
-#include "core/export/exporterfactory.h"
-#include "core/model/personcontainer.h"
 #include "core/base/errors.h"
-#include "core/search/columnlayout.h"
+#include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
+#include "core/game/savegamedatabase.h"
+#include "core/model/personcontainer.h"
+#include "core/search/columnlayout.h"
 #include "core/search/resultlist.h"
+#include "mkgame/worldgenerator.h"
 
 using namespace varrow;
 

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "mkgame/worldgenerator.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/search/playerfilter.h"
+#include "mkgame/worldgenerator.h"
 
 using namespace varrow;
 

@@ -15,14 +15,14 @@
 #include <functional>
 
 #include "benchsupport.h"
-#include "mkgame/worldgenerator.h"
 #include "core/game/savegamedatabase.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/playerlistview.h"
-#include "gui/widgets/userdialogs.h"
 #include "core/model/personcontainer.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/resultlist.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/playerlistview.h"
+#include "gui/widgets/userdialogs.h"
+#include "mkgame/worldgenerator.h"
 
 using namespace varrow;
 

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QString>
-
 #include <cstdint>
 
 #include "mkgame/worldgenerator.h"

@@ -1,22 +1,21 @@
 // Applies arbitrary bytes as a language database (language 1) to a small loaded world whose clubs,
 // nations and competitions have the unique ids 1 to 3. Every failure must be one of the load errors
 // with its message: anything else (a crash, a sanitizer report, a hang, a huge allocation) is a finding.
-#include <cstdlib>
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "writer/tablewriter.h"
-#include "writer/worldrecords.h"
+#include "core/base/errors.h"
 #include "core/game/languagedatabase.h"
+#include "core/io/filestream.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
+#include "writer/tablewriter.h"
+#include "writer/worldrecords.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Reads arbitrary bytes as a shortlist file; every failure must be a load error with its message.
-#include <cstdlib>
 #include <QByteArray>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
-#include "core/io/shortlistfile.h"
-#include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/filestream.h"
+#include "core/io/shortlistfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     varrow::ShortlistFile shortlist;

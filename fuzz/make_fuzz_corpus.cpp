@@ -5,15 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "mkgame/worldgenerator.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/langdbwriter.h"
 #include "writer/savegamewriter.h"
 #include "writer/shortlistwriter.h"
-#include "mkgame/worldgenerator.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
 
 // A block that renames club, nation and competition 1 and names an id the fuzzer's world lacks.
 fmwriter::LangDBBlock seedBlock(const QString& tag) {

@@ -121,9 +121,8 @@ int32_t parseLanguage(const QString& value) {
 // Records one fill source; a second one is a mistake, whichever it is.
 void setSource(CliOptions& options, FillSource source, const QString& option, bool& sourceGiven) {
     if (sourceGiven)
-        throw UsageError(option +
-                          QStringLiteral(": the list is filled by only one of --criteria, --team and "
-                                         "--shortlist"));
+        throw UsageError(option + QStringLiteral(": the list is filled by only one of --criteria, --team and "
+                                                 "--shortlist"));
     sourceGiven = true;
     options.source = source;
 }
@@ -236,7 +235,8 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         throw UsageError(QStringLiteral("--format %1: a card is written as txt or json").arg(options.format));
     if (!options.cardID && options.format == QLatin1String("json"))
         throw UsageError(QStringLiteral("--format json: only --card is written as json"));
-    if (options.cardID && (sourceGiven || !options.outputFile.isEmpty() || !options.saveShortlistFile.isEmpty()))
+    if (options.cardID &&
+        (sourceGiven || !options.outputFile.isEmpty() || !options.saveShortlistFile.isEmpty()))
         throw UsageError(QStringLiteral("--card prints one player; it takes no list options"));
     if (options.info) {
         // --info prints what was loaded and nothing else: an option that lists or writes players would
@@ -251,11 +251,11 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         for (const auto& [given, name] : ignored)
             if (given)
                 throw UsageError(QStringLiteral("--info prints what was loaded; %1 has no effect with it")
-                                      .arg(QLatin1String(name)));
+                                     .arg(QLatin1String(name)));
     }
     if (formatGiven && !options.outputFile.isEmpty())
         throw UsageError(QStringLiteral("--format: the format of --output %1 is chosen by its extension")
-                              .arg(options.outputFile));
+                             .arg(options.outputFile));
     return options;
 }
 

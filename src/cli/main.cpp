@@ -15,27 +15,27 @@
 #include <memory>
 
 #include "clioptions.h"
-#include "playercard.h"
+#include "core/base/errors.h"
 #include "core/base/platform.h"
-#include "core/game/savegamedatabase.h"
 #include "core/export/exporterfactory.h"
+#include "core/export/resultlistsource.h"
+#include "core/game/savegamedatabase.h"
+#include "core/io/outputfile.h"
+#include "core/io/writeguard.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
+#include "core/model/personname.h"
+#include "core/model/playerinfo.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
-#include "core/model/playerinfo.h"
-#include "core/base/errors.h"
-#include "core/io/outputfile.h"
-#include "core/io/writeguard.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
-#include "core/export/resultlistsource.h"
 #include "core/search/resultlist.h"
+#include "playercard.h"
 
 using namespace varrow;
 using namespace varrow::cli;
@@ -57,7 +57,8 @@ const QString standardOutputName = QStringLiteral("standard output");
 // name; an output could only be written under a mangled name, another file, so it is refused.
 void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArray>& undecodable) {
     if (undecodable.empty()) return;
-    for (QString* input : {&options.gameFile, &options.langDBFile, &options.criteriaFile, &options.shortlistFile}) {
+    for (QString* input :
+         {&options.gameFile, &options.langDBFile, &options.criteriaFile, &options.shortlistFile}) {
         const auto it = undecodable.find(*input);
         if (it == undecodable.end()) continue;
 #ifdef __linux__
@@ -71,8 +72,8 @@ void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArr
     for (const QString* output : {&options.outputFile, &options.saveShortlistFile})
         if (undecodable.count(*output))
             throw UsageError(QStringLiteral("%1: an output's name must be valid in the system's file-name "
-                                             "encoding (UTF-8)")
-                                  .arg(*output));
+                                            "encoding (UTF-8)")
+                                 .arg(*output));
 }
 
 void printError(const QString& message) {
@@ -280,7 +281,8 @@ int main(int argc, char** argv) {
         std::map<QString, QByteArray> undecodable;
         for (int i = 1; i < argc; ++i) {
             arguments << QFile::decodeName(argv[i]);
-            if (QFile::encodeName(arguments.back()) != QByteArray(argv[i])) undecodable[arguments.back()] = argv[i];
+            if (QFile::encodeName(arguments.back()) != QByteArray(argv[i]))
+                undecodable[arguments.back()] = argv[i];
         }
         options = parseCliOptions(arguments);
         reachUndecodableNames(options, undecodable);

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/model/playerinfo.h"
-#include "core/base/errors.h"
 
 namespace varrow::cli {
 

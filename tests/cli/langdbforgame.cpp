@@ -7,12 +7,12 @@
 #include <QFile>
 #include <cstdio>
 
-#include "writer/langdbwriter.h"
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
-#include "core/base/errors.h"
+#include "writer/langdbwriter.h"
 
 using namespace varrow;
 

@@ -11,8 +11,9 @@
 
 namespace {
 
-const char Usage[] = "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--force]\n"
-                     "  OUT.fm must not exist yet; --force replaces it.\n";
+const char Usage[] =
+    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--force]\n"
+    "  OUT.fm must not exist yet; --force replaces it.\n";
 
 // A whole decimal number within lo and hi, or false.
 bool parseNumber(const char* text, long long lo, long long hi, long long& value) {

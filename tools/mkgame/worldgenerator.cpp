@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "random.h"
+#include "worldplan.h"
 #include "writer/bytewriter.h"
 #include "writer/contractrecords.h"
 #include "writer/gamedatabasewriter.h"
@@ -12,9 +14,7 @@
 #include "writer/namerecords.h"
 #include "writer/persondatarecords.h"
 #include "writer/personrecords.h"
-#include "random.h"
 #include "writer/savegamewriter.h"
-#include "worldplan.h"
 #include "writer/worldrecords.h"
 
 namespace mkgame {

@@ -331,7 +331,8 @@ void Planner::planClubPeople() {
             p.nation = m_random.percent(90) ? club.nation : randomNation(m_plan, m_random, club.nation);
             p.team = club.firstTeam;
             p.age = m_random.between(32, 66);
-            p.ability = static_cast<int16_t>(std::clamp(m_random.bell(40 + club.reputation / 80, 15), 1, 200));
+            p.ability =
+                static_cast<int16_t>(std::clamp(m_random.bell(40 + club.reputation / 80, 15), 1, 200));
             p.potential = static_cast<int16_t>(std::min(200, p.ability + m_random.between(0, 20)));
             // A few clubs have a veteran who still plays while he coaches.
             if (s == staffCount - 1 && m_random.percent(15)) {

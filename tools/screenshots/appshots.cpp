@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 
 #include "core/game/savegamedatabase.h"
+#include "core/search/resultcolumns.h"
+#include "core/search/resultlist.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/search/resultcolumns.h"
-#include "core/search/resultlist.h"
 #include "shots.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QTabWidget>
 
 #include "core/game/savegamedatabase.h"
+#include "core/search/resultcolumns.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/optionsdialog.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/search/resultcolumns.h"
 #include "shots.h"
 
 namespace {
@@ -44,4 +44,6 @@ void take(const shots::ShotContext& context) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return shots::run(argc, argv, take); }
+int main(int argc, char** argv) {
+    return shots::run(argc, argv, take);
+}

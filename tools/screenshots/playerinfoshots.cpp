@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/game/savegamedatabase.h"
-#include "gui/playerinfo/comparewindow.h"
-#include "gui/playerinfo/playerinfowindow.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
-#include "core/model/playingdata.h"
 #include "core/model/playerinfotext.h"
+#include "core/model/playingdata.h"
+#include "gui/playerinfo/comparewindow.h"
+#include "gui/playerinfo/playerinfowindow.h"
 #include "shots.h"
 
 using namespace varrow;
@@ -30,7 +30,7 @@ bool isGoalkeeper(Person& person) {
 
 // The players for whom the test holds, best ability first.
 std::vector<Person*> best(const SaveGameDatabase& game, const std::function<bool(Person&)>& test,
-                             size_t count) {
+                          size_t count) {
     std::vector<Person*> found;
     const PersonList& players = game.people->playerList;
     for (int32_t i = 0; i < players.count(); ++i)

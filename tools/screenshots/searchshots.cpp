@@ -4,11 +4,11 @@
 #include <QTimer>
 
 #include "core/game/savegamedatabase.h"
+#include "core/model/club.h"
+#include "core/search/resultlist.h"
 #include "gui/search/criteriawindow.h"
 #include "gui/search/teamsearchdialog.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/model/club.h"
-#include "core/search/resultlist.h"
 #include "shots.h"
 
 namespace {

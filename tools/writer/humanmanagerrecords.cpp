@@ -99,7 +99,8 @@ void writeHumanManagerPrefix(ByteWriter& out, const HumanManagerPrefixRecord& pr
     out.filler(1);
 }
 
-void writeFilterList(ByteWriter& out, const std::vector<FilterRecord>& filters, std::optional<int32_t> count) {
+void writeFilterList(ByteWriter& out, const std::vector<FilterRecord>& filters,
+                     std::optional<int32_t> count) {
     out.S32(count.value_or(static_cast<int32_t>(filters.size())));
     for (const FilterRecord& filter : filters) writeFilter(out, filter);
 }

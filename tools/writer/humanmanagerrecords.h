@@ -13,14 +13,14 @@ namespace fmwriter {
 // One typed value of a saved search rule. Fixed-size payloads are written as filler.
 struct TypedValueRecord {
     uint8_t type = 0;
-    QString text{};                        // types 6 and 14
+    QString text{};                          // types 6 and 14
     std::vector<TypedValueRecord> values{};  // type 10: the nested typed-value list
 };
 
 struct RuleRecord {
-    std::string id{};                      // four tag characters in file order, e.g. "rfqs"
+    std::string id{};                        // four tag characters in file order, e.g. "rfqs"
     std::vector<TypedValueRecord> values{};  // rules followed by a typed-value list ("sopp", "pmep", ...)
-    QString text{};                        // "rocn"
+    QString text{};                          // "rocn"
     int32_t entryCount = 0;  // "rfnc", "rfvd", "rftn" outside an "eton" filter: C, then (C + 1) × 8 bytes
 };
 

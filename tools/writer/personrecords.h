@@ -61,8 +61,8 @@ struct PersonRecord {
     int32_t rowId = 0;
     int32_t uniqueId = 0;
 
-    PlayerPartRecord playerPart;          // types 2 and 3
-    StaffPartRecord staffPart;            // types 1, 3 and 9
+    PlayerPartRecord playerPart;            // types 2 and 3
+    StaffPartRecord staffPart;              // types 1, 3 and 9
     HumanManagerPrefixRecord humanManager;  // type 9
 
     // Type 5: two wide strings.

@@ -1,8 +1,8 @@
 #include "savegamewriter.h"
 
 #include <QFile>
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 
 namespace fmwriter {
 
@@ -14,7 +14,9 @@ void writeFileHeader(ByteWriter& out, const char* signature, uint16_t word) {
     out.U8(2).U8(1).ascii(signature).U16(word).U8(0);
 }
 
-SaveGameWriter::SaveGameWriter() { writeFileHeader(m_out, " mf.", 2); }
+SaveGameWriter::SaveGameWriter() {
+    writeFileHeader(m_out, " mf.", 2);
+}
 
 SaveGameWriter& SaveGameWriter::addKind0Entry() {
     m_out.S32(entryMagic).U8(0).filler(514);
@@ -31,7 +33,8 @@ SaveGameWriter& SaveGameWriter::addRawEntry(uint8_t kind) {
     return *this;
 }
 
-SaveGameWriter& SaveGameWriter::addFile(const QString& name, const QString& extension, const QByteArray& data) {
+SaveGameWriter& SaveGameWriter::addFile(const QString& name, const QString& extension,
+                                        const QByteArray& data) {
     return addFileWithSize(name, extension, static_cast<int32_t>(data.size()), data);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -49,7 +48,8 @@ private:
         const int32_t percent = progressPercent(index, m_count);
         m_events.onProgress(percent);
         // The first index whose percent is higher: (i + 1) * 100 / count > percent.
-        const int64_t next = (int64_t{percent} + 1) * m_count / 100 + ((int64_t{percent} + 1) * m_count % 100 != 0) - 1;
+        const int64_t next =
+            (int64_t{percent} + 1) * m_count / 100 + ((int64_t{percent} + 1) * m_count % 100 != 0) - 1;
         m_next = next > index ? static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX)) : index + 1;
     }
 

@@ -44,9 +44,19 @@ CellFormatter::CellFormatter() {
     m_decimalPoint = locale.decimalPoint().toUtf8();
     // Trust the simple grouping only where it gives what the locale itself writes.
     m_plainGrouping = true;
-    constexpr int64_t probes[] = {0,       7,         -7,         999,        1000,      -1000,
-                                  123456,  1234567,   -7654321,   1000000000, -99999999,
-                                  std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    constexpr int64_t probes[] = {0,
+                                  7,
+                                  -7,
+                                  999,
+                                  1000,
+                                  -1000,
+                                  123456,
+                                  1234567,
+                                  -7654321,
+                                  1000000000,
+                                  -99999999,
+                                  std::numeric_limits<int32_t>::max(),
+                                  std::numeric_limits<int32_t>::min()};
     for (int64_t probe : probes) {
         Formatted mine;
         formatAmount(probe, mine);
@@ -64,7 +74,8 @@ void CellFormatter::formatAmount(int64_t amount, Formatted& out) const {
     }
     if (amount < 0) append(out, m_negativeSign);
     // The magnitude as unsigned, so that the smallest value has one too.
-    const uint64_t magnitude = amount < 0 ? uint64_t{0} - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+    const uint64_t magnitude =
+        amount < 0 ? uint64_t{0} - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const auto length = static_cast<int>(end - digits);

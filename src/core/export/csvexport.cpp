@@ -37,7 +37,8 @@ void CsvExport::writeCell(const QString& text, bool /*isFirst*/, bool isLast) {
         writeField(safe, isLast);
 }
 
-void CsvExport::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool /*isFirst*/, bool isLast) {
+void CsvExport::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool /*isFirst*/,
+                                   bool isLast) {
     // Digits, separators and signs: nothing to quote inside.
     writeUtf8("\"");
     writeUtf8(utf8);

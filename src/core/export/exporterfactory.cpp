@@ -1,10 +1,10 @@
 #include "core/export/exporterfactory.h"
 
-#include "core/export/csvexport.h"
+#include "core/base/errors.h"
 #include "core/base/fileextension.h"
+#include "core/export/csvexport.h"
 #include "core/export/htmlexport.h"
 #include "core/export/txtexport.h"
-#include "core/base/errors.h"
 
 namespace varrow {
 
@@ -43,7 +43,7 @@ void exportToFile(const ExportSource& tree, const QString& fileName) {
     const std::unique_ptr<TextExporter> exporter = createExporter(extension, &tree);
     if (!exporter)
         throw VarrowError(QStringLiteral("Couldn't create an exporter for a file with the extension: ") +
-                           extension);
+                          extension);
     exporter->exportTo(fileName);
 }
 

@@ -16,8 +16,8 @@ namespace {
 // competition's. Every other text column shows the program's own words.
 bool showsGameText(int32_t column) {
     static const std::array<int32_t, 6> columns = {
-        findResultColumn(QStringLiteral("Name")),  findResultColumn(QStringLiteral("Nation")),
-        findResultColumn(QStringLiteral("Club")),  findResultColumn(QStringLiteral("Based")),
+        findResultColumn(QStringLiteral("Name")),     findResultColumn(QStringLiteral("Nation")),
+        findResultColumn(QStringLiteral("Club")),     findResultColumn(QStringLiteral("Based")),
         findResultColumn(QStringLiteral("Division")), findResultColumn(QStringLiteral("Squad")),
     };
     return std::find(columns.begin(), columns.end(), column) != columns.end();
@@ -63,7 +63,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
         return;
     }
     const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*m_person, m_playerData, m_scoutRating, database ? database->gameDate : NoGameDate};
+    const PlayerRow values{*m_person, m_playerData, m_scoutRating,
+                           database ? database->gameDate : NoGameDate};
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;

@@ -41,7 +41,7 @@ int32_t TextExporter::columnIndex(int32_t i) const {
 
 int32_t TextExporter::columnWidth(int32_t i) const {
     return i >= 0 && i < static_cast<int32_t>(m_columnWidths.size()) ? m_columnWidths[static_cast<size_t>(i)]
-                                                                    : 0;
+                                                                     : 0;
 }
 
 void TextExporter::setColumnWidth(int32_t i, int32_t width) {
@@ -148,7 +148,8 @@ void TextExporter::writeUtf8(QByteArrayView bytes) {
     m_pendingSize += size;
 }
 
-void TextExporter::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool isFirst, bool isLast) {
+void TextExporter::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool isFirst,
+                                      bool isLast) {
     writeCell(QString::fromUtf8(utf8), isFirst, isLast);
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/export/exportsource.h"
 #include "core/export/cellformatter.h"
+#include "core/export/exportsource.h"
 
 class QIODevice;
 

@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/base/errors.h"
+#include "core/io/filestream.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
 
 namespace varrow {
 
@@ -160,7 +160,7 @@ int64_t findBlock(FileStream& stream, int32_t languageID) {
 }  // namespace
 
 void LanguageDatabase::load(ClubContainer& clubs, CompetitionContainer& competitions,
-                     NationContainer& nations) {
+                            NationContainer& nations) {
     std::unique_ptr<FileStream> stream;
     try {
         stream = std::make_unique<FileStream>(langDBFileName);
@@ -173,7 +173,7 @@ void LanguageDatabase::load(ClubContainer& clubs, CompetitionContainer& competit
 }
 
 void LanguageDatabase::loadFromStream(FileStream& stream, ClubContainer& clubs,
-                               CompetitionContainer& competitions, NationContainer& nations) {
+                                      CompetitionContainer& competitions, NationContainer& nations) {
     checkHeader(stream);
     stream.seek(findBlock(stream, languageID), SeekOrigin::Begin);
 

@@ -4,22 +4,21 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/errors.h"
 #include "core/game/languagedatabase.h"
 #include "core/game/skippedsections.h"
+#include "core/io/filestream.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
 
 namespace varrow {
-
 
 namespace {
 
@@ -77,14 +76,16 @@ SaveGameDatabase::SaveGameDatabase()
       nonPlayingData(std::make_unique<NonPlayingDataContainer>()) {}
 
 std::array<DatabaseTable*, 11> SaveGameDatabase::allTables() const {
-    return {clubs.get(),  competitions.get(), nations.get(),    firstNames.get(),  secondNames.get(),
-            commonNames.get(), teams.get(),   people.get(),     personData.get(),  playingData.get(),
-            nonPlayingData.get()};
+    return {clubs.get(),       competitions.get(), nations.get(),       firstNames.get(),
+            secondNames.get(), commonNames.get(),  teams.get(),         people.get(),
+            personData.get(),  playingData.get(),  nonPlayingData.get()};
 }
 
 SaveGameDatabase::~SaveGameDatabase() = default;
 
-void SaveGameDatabase::setOnStatus(StatusEvent handler) { onStatus = std::move(handler); }
+void SaveGameDatabase::setOnStatus(StatusEvent handler) {
+    onStatus = std::move(handler);
+}
 
 void SaveGameDatabase::setOnProgress(ProgressEvent handler) {
     onProgress = std::move(handler);
@@ -165,7 +166,8 @@ void SaveGameDatabase::loadFromStream(FileStream& stream) {
             loadGameDatabase(stream);
             stream.seek(start + size, SeekOrigin::Begin);
             databaseFound = true;
-        } else if (!informationFound && name == QLatin1String("game_info") && extension == QLatin1String(".dat")) {
+        } else if (!informationFound && name == QLatin1String("game_info") &&
+                   extension == QLatin1String(".dat")) {
             loadGameInfo(stream);
             stream.seek(start + size, SeekOrigin::Begin);
             informationFound = true;
@@ -237,7 +239,7 @@ void SaveGameDatabase::convertAllIndexes() {
     nations->convertIndexes(*teams);
     teams->convertIndexes(*competitions, *people, *nations, *clubs);
     people->convertIndexes(PersonLinkTables{*firstNames, *secondNames, *playingData, *nonPlayingData, *clubs,
-                                               *personData, *teams, *nations, *commonNames, databaseVersion});
+                                            *personData, *teams, *nations, *commonNames, databaseVersion});
 }
 
 void SaveGameDatabase::loadGameInfo(FileStream& stream) {

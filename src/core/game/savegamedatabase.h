@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "core/base/loadevents.h"
@@ -77,6 +76,5 @@ private:
     void loadGameDatabase(FileStream& stream);
     void loadGameInfo(FileStream& stream);
 };
-
 
 }  // namespace varrow

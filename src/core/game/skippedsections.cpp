@@ -14,8 +14,8 @@ enum class Step : uint8_t { Bytes, WideString, ByteCountedArray };
 
 struct RecordStep {
     Step step;
-    int32_t size;           // bytes, or the element size of a counted array
-    int16_t minVersion = 0; // present only from this database version on
+    int32_t size;            // bytes, or the element size of a counted array
+    int16_t minVersion = 0;  // present only from this database version on
 };
 
 struct SectionShape {
@@ -28,24 +28,41 @@ constexpr auto wStr = Step::WideString;
 constexpr auto skip = Step::Bytes;
 
 const SectionShape Sections[] = {
-    {SkippedSection::Cities,    "Skipping Cities",    {{skip, 19}, {wStr, 0}, {skip, 3}, {skip, 1, 207}, {skip, 8}}},
-    {SkippedSection::Injuries,  "Skipping Injuries",  {{skip, 1}, {wStr, 0}, {skip, 2}, {wStr, 0}, {skip, 17}}},
-    {SkippedSection::Media,     "Skipping Media",     {{skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 2},
-                                                        {Step::ByteCountedArray, 4}, {wStr, 0, 232}, {skip, 14}}},
+    {SkippedSection::Cities,
+     "Skipping Cities",
+     {{skip, 19}, {wStr, 0}, {skip, 3}, {skip, 1, 207}, {skip, 8}}},
+    {SkippedSection::Injuries, "Skipping Injuries", {{skip, 1}, {wStr, 0}, {skip, 2}, {wStr, 0}, {skip, 17}}},
+    {SkippedSection::Media,
+     "Skipping Media",
+     {{skip, 1},
+      {wStr, 0},
+      {skip, 1},
+      {wStr, 0},
+      {skip, 2},
+      {Step::ByteCountedArray, 4},
+      {wStr, 0, 232},
+      {skip, 14}}},
     {SkippedSection::Languages, "Skipping Languages", {{skip, 1}, {wStr, 0}, {skip, 21}}},
-    {SkippedSection::Sponsors,  "Skipping Sponsors",  {{skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 10}}},
-    {SkippedSection::Stages,    "Skipping Stages",    {{skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 1},
-                                                        {wStr, 0}, {skip, 9}}},
-    {SkippedSection::Weather,   "Skipping Weather",   {{skip, 1}, {wStr, 0}, {skip, 87}}},
+    {SkippedSection::Sponsors, "Skipping Sponsors", {{skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 10}}},
+    {SkippedSection::Stages,
+     "Skipping Stages",
+     {{skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 1}, {wStr, 0}, {skip, 9}}},
+    {SkippedSection::Weather, "Skipping Weather", {{skip, 1}, {wStr, 0}, {skip, 87}}},
 };
 
 void skipRecord(const SectionShape& shape, FileStream& stream, int16_t version) {
     for (const RecordStep& s : shape.record) {
         if (version < s.minVersion) continue;
         switch (s.step) {
-            case Step::Bytes: stream.skip(s.size); break;
-            case Step::WideString: stream.skipWideString(); break;
-            case Step::ByteCountedArray: stream.skipByteCountedArray(s.size); break;
+            case Step::Bytes:
+                stream.skip(s.size);
+                break;
+            case Step::WideString:
+                stream.skipWideString();
+                break;
+            case Step::ByteCountedArray:
+                stream.skipByteCountedArray(s.size);
+                break;
         }
     }
 }

@@ -70,10 +70,17 @@ int64_t BufferedStreamReader::read(void* destination, int64_t count) {
 int64_t BufferedStreamReader::seek(int64_t offset, SeekOrigin origin) {
     int64_t target = 0;
     switch (origin) {
-        case SeekOrigin::Begin: target = offset; break;
-        case SeekOrigin::Current: target = m_position + offset; break;
-        case SeekOrigin::End: target = m_size + offset; break;
-        default: throw StreamError(QStringLiteral("Unknown Seek Origin"));
+        case SeekOrigin::Begin:
+            target = offset;
+            break;
+        case SeekOrigin::Current:
+            target = m_position + offset;
+            break;
+        case SeekOrigin::End:
+            target = m_size + offset;
+            break;
+        default:
+            throw StreamError(QStringLiteral("Unknown Seek Origin"));
     }
     m_position = std::clamp<int64_t>(target, 0, m_size);
     return m_position;

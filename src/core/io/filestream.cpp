@@ -5,7 +5,8 @@
 namespace varrow {
 
 void FileStream::raiseNegativeCount(int64_t count) {
-    throw FileCorruptError(QStringLiteral("Data file seems to be corrupt. Found a negative count: %1.").arg(count));
+    throw FileCorruptError(
+        QStringLiteral("Data file seems to be corrupt. Found a negative count: %1.").arg(count));
 }
 
 int64_t FileStream::read(void* destination, int64_t count) {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/errors.h"
 #include "core/base/fileextension.h"
 #include "core/io/filestream.h"
-#include "core/base/errors.h"
 #include "core/io/outputfile.h"
 
 namespace varrow {
@@ -59,7 +59,7 @@ void ShortlistFile::saveToFile(const QString& fileName) const {
     errno = 0;
     if (file.device().write(bytes) != bytes.size())
         throw AccessDeniedError(WriteFailed + QStringLiteral("\r\n") +
-                                 writeFailedMessage(fileName, failureReason(file.device(), errno)));
+                                writeFailedMessage(fileName, failureReason(file.device(), errno)));
     // commit flushes what write kept in memory: a full disk shows here.
     try {
         file.commit();

@@ -9,7 +9,8 @@ namespace varrow {
 
 FileSource::FileSource(const QString& fileName) : m_file(fileName) {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileStreamError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, m_file.errorString()));
+        throw FileStreamError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, m_file.errorString()));
     m_size = m_file.size();
 }
 

@@ -51,7 +51,8 @@ bool sameFile(const WriteGuard::FileKey& a, const WriteGuard::FileKey& b) {
     if (a.identity && b.identity) return *a.identity == *b.identity;
 #ifdef _WIN32
     std::error_code error;
-    if (std::filesystem::equivalent(platform::nativePath(a.path), platform::nativePath(b.path), error)) return true;
+    if (std::filesystem::equivalent(platform::nativePath(a.path), platform::nativePath(b.path), error))
+        return true;
     return a.path.compare(b.path, Qt::CaseInsensitive) == 0;
 #else
     // One of them does not exist (yet): only the same resolved path is the same file.
@@ -112,8 +113,9 @@ void WriteGuard::claimStandardOutput() {
     for (const FileKey& input : m_inputs)
         if (matches(key, input))
             throw WriteRefusedError(
-                QStringLiteral("Refusing to write to standard output: it goes to \"%1\", which Varrow read in "
-                               "this run and never writes over.")
+                QStringLiteral(
+                    "Refusing to write to standard output: it goes to \"%1\", which Varrow read in "
+                    "this run and never writes over.")
                     .arg(input.name));
     for (const FileKey& output : m_outputs)
         if (matches(key, output))

@@ -1,9 +1,9 @@
 #include "core/model/club.h"
 
-#include "core/records/corruptdata.h"
+#include "core/io/filestream.h"
 #include "core/model/nation.h"
 #include "core/model/transferinfos.h"
-#include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 
@@ -46,7 +46,7 @@ void Club::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void Club::resolveReferences(const NationContainer& nations, const DatabaseTable& people,
-                                const CompetitionContainer&, const TeamContainer& teams) {
+                             const CompetitionContainer&, const TeamContainer& teams) {
     nation = nations.get(nationIndex);
     linkedPerson = people.byIndex(linkedPersonIndex);
     personListA.convertIndexes(people);
@@ -72,8 +72,7 @@ DatabaseRecord* ClubContainer::createEntity(uint8_t recordType, RecordArena& are
 }
 
 void ClubContainer::convertIndexes(const NationContainer& nations, const DatabaseTable& people,
-                                      const CompetitionContainer& competitions,
-                                      const TeamContainer& teams) {
+                                   const CompetitionContainer& competitions, const TeamContainer& teams) {
     convertEach(kindWord(), [&](DatabaseRecord& record) {
         static_cast<Club&>(record).resolveReferences(nations, people, competitions, teams);
     });

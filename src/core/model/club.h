@@ -3,9 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/records/databasetable.h"
 #include "core/model/personlist.h"
 #include "core/model/teamowner.h"
+#include "core/records/databasetable.h"
 
 namespace varrow {
 

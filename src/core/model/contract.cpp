@@ -1,9 +1,9 @@
 #include "core/model/contract.h"
 
+#include "core/io/filestream.h"
+#include "core/model/teamowner.h"
 #include "core/records/corruptdata.h"
 #include "core/records/recordarena.h"
-#include "core/model/teamowner.h"
-#include "core/io/filestream.h"
 
 namespace varrow {
 
@@ -132,7 +132,7 @@ void Contract::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void Contract::resolveReferences(const ClubContainer& clubs, const NationContainer& nations,
-                                    const TeamContainer&) {
+                                 const TeamContainer&) {
     employer = resolveTeamCont(teamContainerType, employerIndex, clubs, nations);
 }
 

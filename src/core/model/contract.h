@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/model/contractclause.h"
 #include "core/io/gamedate.h"
+#include "core/model/contractclause.h"
 
 namespace varrow {
 

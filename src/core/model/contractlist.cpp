@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/records/recordarena.h"
-#include "core/model/teamowner.h"
-#include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/filestream.h"
+#include "core/model/teamowner.h"
+#include "core/records/recordarena.h"
 
 namespace varrow {
 
@@ -61,7 +61,7 @@ void ContractList::add(std::unique_ptr<Contract> contract) {
 }
 
 void ContractList::resolveReferences(const ClubContainer& clubs, const NationContainer& nations,
-                                        const TeamContainer& teams) {
+                                     const TeamContainer& teams) {
     for (int32_t i = 0; i < m_count; ++i) m_items[i]->resolveReferences(clubs, nations, teams);
 }
 
@@ -91,10 +91,17 @@ void skipSecondContractList(FileStream& stream, int16_t version) {
         TrialContract trial;
         Contract* contract = nullptr;
         switch (contractKindOf(contractType)) {
-            case ContractKind::Full: contract = &full; break;
-            case ContractKind::Loan: contract = &loan; break;
-            case ContractKind::Trial: contract = &trial; break;
-            case ContractKind::None: continue;
+            case ContractKind::Full:
+                contract = &full;
+                break;
+            case ContractKind::Loan:
+                contract = &loan;
+                break;
+            case ContractKind::Trial:
+                contract = &trial;
+                break;
+            case ContractKind::None:
+                continue;
         }
         contract->loadFromStream(stream, version);
     }

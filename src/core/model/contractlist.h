@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/records/recordarena.h"
 #include "core/model/contract.h"
+#include "core/records/recordarena.h"
 
 namespace varrow {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/records/corruptdata.h"
 #include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 

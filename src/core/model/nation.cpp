@@ -1,8 +1,8 @@
 #include "core/model/nation.h"
 
-#include "core/records/corruptdata.h"
-#include "core/model/transferinfos.h"
 #include "core/io/filestream.h"
+#include "core/model/transferinfos.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 

@@ -1,7 +1,7 @@
 #include "core/model/nonplayerdata.h"
 
-#include "core/model/nonplayingdata.h"
 #include "core/io/filestream.h"
+#include "core/model/nonplayingdata.h"
 
 namespace varrow {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/records/databaserecord.h"
 #include "core/model/plaintable.h"
+#include "core/records/databaserecord.h"
 
 namespace varrow {
 

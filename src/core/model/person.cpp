@@ -1,10 +1,10 @@
 #include "core/model/person.h"
 
-#include "core/model/club.h"
-#include "core/model/personname.h"
-#include "core/model/persondata.h"
-#include "core/model/team.h"
 #include "core/io/filestream.h"
+#include "core/model/club.h"
+#include "core/model/persondata.h"
+#include "core/model/personname.h"
+#include "core/model/team.h"
 
 namespace varrow {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/records/databaserecord.h"
+#include "core/io/gamedate.h"
 #include "core/model/contractlist.h"
 #include "core/model/nation.h"
-#include "core/io/gamedate.h"
+#include "core/records/databaserecord.h"
 
 namespace varrow {
 

@@ -1,7 +1,7 @@
 #include "core/model/personcontainer.h"
 
-#include "core/records/corruptdata.h"
 #include "core/model/personkinds.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 
@@ -18,15 +18,9 @@ struct RecordKind {
 };
 
 const RecordKind RecordKinds[] = {
-    {1, make<NonPlayer>},
-    {2, make<Player>},
-    {3, make<PlayerNonPlayer>},
-    {4, make<Official>},
-    {5, make<RetiredPerson>},
-    {6, make<VirtualNonPlayer>},
-    {7, make<VirtualPlayer>},
-    {8, make<YouthPlayer>},
-    {9, make<HumanNonPlayer>},
+    {1, make<NonPlayer>},     {2, make<Player>},        {3, make<PlayerNonPlayer>},
+    {4, make<Official>},      {5, make<RetiredPerson>}, {6, make<VirtualNonPlayer>},
+    {7, make<VirtualPlayer>}, {8, make<YouthPlayer>},   {9, make<HumanNonPlayer>},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/records/databasetable.h"
 #include "core/model/person.h"
 #include "core/model/personlist.h"
+#include "core/records/databasetable.h"
 
 namespace varrow {
 

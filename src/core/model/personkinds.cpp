@@ -1,7 +1,7 @@
 #include "core/model/personkinds.h"
 
-#include "core/model/humanmanagerprefix.h"
 #include "core/io/filestream.h"
+#include "core/model/humanmanagerprefix.h"
 
 namespace varrow {
 

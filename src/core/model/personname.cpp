@@ -1,7 +1,7 @@
 #include "core/model/personname.h"
 
-#include "core/records/corruptdata.h"
 #include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 

@@ -1,9 +1,9 @@
 // The values a scout sees of a person, derived from the linked records with their fallbacks.
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/contractclause.h"
 #include "core/model/person.h"
+#include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
@@ -12,7 +12,9 @@ namespace varrow {
 
 namespace {
 
-QString nameOf(const PersonName* name) { return name ? name->name : QString(); }
+QString nameOf(const PersonName* name) {
+    return name ? name->name : QString();
+}
 
 constexpr uint8_t EUMember = 2;
 
@@ -68,12 +70,15 @@ QString Person::nationsText() const {
     return text;
 }
 
-QString Person::clubName() const { return team && team->owner ? team->owner->name : QString(); }
+QString Person::clubName() const {
+    return team && team->owner ? team->owner->name : QString();
+}
 
 bool Person::isEUMember() const {
     if (nation && nation->groupMembership == EUMember) return true;
     for (int32_t i = 0; i < otherNations.count(); ++i)
-        if (const Nation* other = otherNations.get(i); other && other->groupMembership == EUMember) return true;
+        if (const Nation* other = otherNations.get(i); other && other->groupMembership == EUMember)
+            return true;
     return false;
 }
 
@@ -89,14 +94,18 @@ QString Person::basedNationName() const {
     return based ? based->name : QString();
 }
 
-Competition* Person::division() const { return team ? team->competition : nullptr; }
+Competition* Person::division() const {
+    return team ? team->competition : nullptr;
+}
 
 QString Person::divisionName() const {
     const Competition* competition = division();
     return competition ? competition->name : QString();
 }
 
-QString Person::teamName() const { return team ? team->name() : QString(); }
+QString Person::teamName() const {
+    return team ? team->name() : QString();
+}
 
 Contract* Person::clubOrAnyClubContract() const {
     if (Contract* contract = contracts.clubContract()) return contract;
@@ -133,7 +142,9 @@ QDate Person::contractEnd() const {
     return contract ? contract->expiryDate.asDateTime() : QDate(1900, 1, 1);
 }
 
-uint16_t Person::squadReputation() const { return team ? team->reputation : 0; }
+uint16_t Person::squadReputation() const {
+    return team ? team->reputation : 0;
+}
 
 int32_t Person::wage() const {
     const FullContract* contract = contracts.clubContract();

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/records/corruptdata.h"
-#include "core/model/playingdata.h"
 #include "core/io/filestream.h"
+#include "core/model/playingdata.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 

@@ -6,9 +6,9 @@
 #include <charconv>
 
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/person.h"
+#include "core/model/personname.h"
 #include "core/model/team.h"
 #include "core/model/teamowner.h"
 

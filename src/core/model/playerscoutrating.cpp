@@ -1,7 +1,6 @@
 #include "core/model/playerscoutrating.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -267,8 +266,8 @@ using RowValueArray = std::array<double, rowCount + 1>;
 
 // Each row's value / 20 (the ability / 200), counted 21 − value where inverted: the part of a term
 // that all groups share, worked out once per player.
-RowValueArray rowValues(const PersonData& person, const PlayingData& playing,
-                        const PositionValues& positions, int16_t ability) {
+RowValueArray rowValues(const PersonData& person, const PlayingData& playing, const PositionValues& positions,
+                        int16_t ability) {
     RowValueArray values;
     for (size_t row = 0; row < rowCount; ++row) {
         const Term term = weights[row].what;

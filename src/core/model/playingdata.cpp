@@ -106,7 +106,8 @@ int8_t PlayingData::groupMax(PositionGroup group) const {
     const GroupMembers& members = Groups[static_cast<size_t>(group)];
     if (members.count == 0) return 0;
     int8_t best = rating(members.members[0]);
-    for (int i = 1; i < members.count; ++i) best = std::max(best, rating(members.members[static_cast<size_t>(i)]));
+    for (int i = 1; i < members.count; ++i)
+        best = std::max(best, rating(members.members[static_cast<size_t>(i)]));
     return best;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
-#include "core/records/databaserecord.h"
 #include "core/model/plaintable.h"
+#include "core/records/databaserecord.h"
 
 namespace varrow {
 

@@ -23,13 +23,15 @@ struct Qualified {
           left(qualifies(d.maxLeftSide())),
           right(qualifies(d.maxRightSide())),
           central(qualifies(d.maxCentral())) {}
-    bool goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder, attacker;
+    bool goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder,
+        attacker;
     bool left, right, central;
 
     // The eleven answers as bits, the key of the shared texts.
     uint32_t key() const {
-        const bool bits[] = {goalkeeper, sweeper,  freeRole, defender, defensiveMidfielder, midfielder,
-                             attackingMidfielder, attacker, left, right, central};
+        const bool bits[] = {
+            goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder,
+            attacker,   left,    right,    central};
         uint32_t value = 0;
         for (bool bit : bits) value = value << 1 | (bit ? 1u : 0u);
         return value;
@@ -73,7 +75,9 @@ const PositionItem OutfieldItems[] = {
          return q.attacker && !q.left && !q.right && !q.freeRole && !q.attackingMidfielder;
      }},
     {"Forward", "F",
-     [](const Qualified& q) { return q.attacker && (q.left || q.right || q.freeRole || q.attackingMidfielder); }},
+     [](const Qualified& q) {
+         return q.attacker && (q.left || q.right || q.freeRole || q.attackingMidfielder);
+     }},
 };
 
 struct SideItem {

@@ -1,11 +1,11 @@
 #include "core/model/team.h"
 
-#include "core/records/corruptdata.h"
+#include "core/io/filestream.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
 #include "core/model/teamowner.h"
-#include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 
@@ -93,9 +93,8 @@ void Team::loadFromStream(FileStream& stream, int16_t version) {
     TeamBase::loadFromStream(stream, version);
 }
 
-void Team::resolveReferences(const CompetitionContainer& competitions,
-                                const DatabaseTable& people, const NationContainer& nations,
-                                const ClubContainer& clubs) {
+void Team::resolveReferences(const CompetitionContainer& competitions, const DatabaseTable& people,
+                             const NationContainer& nations, const ClubContainer& clubs) {
     competition = competitions.get(competitionIndex);
     linkedPerson = people.byIndex(linkedPersonIndex);
     personListA.convertIndexes(people);
@@ -122,9 +121,8 @@ DatabaseRecord* TeamContainer::createEntity(uint8_t recordType, RecordArena& are
     raiseUnknownRecordType(kindWord(), recordType);
 }
 
-void TeamContainer::convertIndexes(const CompetitionContainer& competitions,
-                                      const DatabaseTable& people, const NationContainer& nations,
-                                      const ClubContainer& clubs) {
+void TeamContainer::convertIndexes(const CompetitionContainer& competitions, const DatabaseTable& people,
+                                   const NationContainer& nations, const ClubContainer& clubs) {
     convertEach(kindWord(), [&](DatabaseRecord& record) {
         static_cast<Team&>(record).resolveReferences(competitions, people, nations, clubs);
     });

@@ -3,9 +3,9 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/model/personlist.h"
 #include "core/records/databasetable.h"
 #include "core/records/recordrefs.h"
-#include "core/model/personlist.h"
 
 namespace varrow {
 

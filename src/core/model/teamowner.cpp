@@ -1,9 +1,9 @@
 #include "core/model/teamowner.h"
 
-#include "core/records/corruptdata.h"
+#include "core/io/filestream.h"
 #include "core/model/club.h"
 #include "core/model/nation.h"
-#include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 
@@ -27,7 +27,7 @@ void TeamOwner::resolveReferences(const TeamContainer& table) {
 }
 
 TeamOwner* resolveTeamCont(uint8_t teamContainerType, int32_t storedIndex, const ClubContainer& clubs,
-                             const NationContainer& nations) {
+                           const NationContainer& nations) {
     if (teamContainerType == TeamContainerClub) return clubs.get(storedIndex);
     if (teamContainerType == TeamContainerNation) return nations.get(storedIndex);
     return nullptr;

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/records/databaserecord.h"
 #include "core/model/team.h"
+#include "core/records/databaserecord.h"
 
 namespace varrow {
 
@@ -33,6 +33,6 @@ public:
 // The club (TeamContainerClub) or nation (TeamContainerNation) at a stored position; nullptr when the
 // position is outside that table.
 TeamOwner* resolveTeamCont(uint8_t teamContainerType, int32_t storedIndex, const ClubContainer& clubs,
-                             const NationContainer& nations);
+                           const NationContainer& nations);
 
 }  // namespace varrow

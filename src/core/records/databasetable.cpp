@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
-#include "core/records/corruptdata.h"
-#include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/filestream.h"
+#include "core/records/corruptdata.h"
 
 namespace varrow {
 
@@ -52,18 +52,18 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
         } catch (const FileCorruptError& e) {
             const int64_t position = stream.position();
             throw LoadError(QStringLiteral("Error Loading Entity Number: %1\r\nFile Position: %2\r\n"
-                                              "Database Version: %3\r\n")
-                                       .arg(i)
-                                       .arg(position)
-                                       .arg(version) +
-                                   e.message(),
-                               position);
+                                           "Database Version: %3\r\n")
+                                    .arg(i)
+                                    .arg(position)
+                                    .arg(version) +
+                                e.message(),
+                            position);
         } catch (const std::bad_alloc&) {
             const int64_t position = stream.position();
             throw LoadError(QStringLiteral("Out of memory while loading Entity Number: %1 from: %2")
-                                   .arg(i)
-                                   .arg(m_className),
-                               position);
+                                .arg(i)
+                                .arg(m_className),
+                            position);
         }
         ids.push_back(record->uniqueID);
         m_records.push_back(record);
@@ -72,8 +72,7 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     m_index.putAll(ids, firstPosition);
 }
 
-void DatabaseTable::convertEach(const QString& kind,
-                                       const std::function<void(DatabaseRecord&)>& resolve) {
+void DatabaseTable::convertEach(const QString& kind, const std::function<void(DatabaseRecord&)>& resolve) {
     doStatus(QStringLiteral("Converting ") + kind + QStringLiteral(" Indexes"));
     const CurrentArenaScope scope(m_arena);
     const int32_t n = count();

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "core/records/databaserecord.h"
 #include "core/base/loadevents.h"
-#include "core/records/recordarena.h"
+#include "core/records/databaserecord.h"
 #include "core/records/hashtable.h"
+#include "core/records/recordarena.h"
 
 namespace varrow {
 

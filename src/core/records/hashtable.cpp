@@ -1,7 +1,6 @@
 #include "core/records/hashtable.h"
 
 #include <QRandomGenerator>
-
 #include <algorithm>
 #include <cassert>
 
@@ -31,7 +30,9 @@ constexpr size_t FetchAhead = 16;
 
 }  // namespace
 
-Hashtable::Hashtable(int32_t expectedCount) : m_seed(runSeed()) { reset(expectedCount); }
+Hashtable::Hashtable(int32_t expectedCount) : m_seed(runSeed()) {
+    reset(expectedCount);
+}
 
 // Three slots for every two keys: runs of taken slots stay short, and the index of a quarter of a
 // million records takes 3 MB.

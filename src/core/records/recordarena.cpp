@@ -47,7 +47,7 @@ std::byte* mapBlock(std::size_t size) {
     if (raw == MAP_FAILED) throw std::bad_alloc();
     return static_cast<std::byte*>(raw);
 #else
-    return static_cast<std::byte*>(::operator new(size, std::align_val_t{alignof(std::max_align_t)}));
+    return static_cast<std::byte*>(::operator new (size, std::align_val_t{alignof(std::max_align_t)}));
 #endif
 }
 
@@ -56,7 +56,7 @@ void unmapBlock(std::byte* memory, std::size_t size) {
     munmap(memory, size);
 #else
     (void)size;
-    ::operator delete(memory, std::align_val_t{alignof(std::max_align_t)});
+    ::operator delete (memory, std::align_val_t{alignof(std::max_align_t)});
 #endif
 }
 

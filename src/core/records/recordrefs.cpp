@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "core/io/filestream.h"
 #include "core/records/databasetable.h"
 #include "core/records/recordarena.h"
-#include "core/io/filestream.h"
 
 namespace varrow {
 
@@ -41,9 +41,13 @@ void RecordRefs::reserve(int32_t wanted) {
     m_arena = arena;
 }
 
-void RecordRefs::loadByteCounted(FileStream& stream) { loadIndexes(stream, stream.readU8()); }
+void RecordRefs::loadByteCounted(FileStream& stream) {
+    loadIndexes(stream, stream.readU8());
+}
 
-void RecordRefs::loadWordCounted(FileStream& stream) { loadIndexes(stream, stream.readU16()); }
+void RecordRefs::loadWordCounted(FileStream& stream) {
+    loadIndexes(stream, stream.readU16());
+}
 
 void RecordRefs::loadIndexes(FileStream& stream, int32_t count) {
     // Never more room than the bytes left can fill: a damaged count must not size an allocation.

@@ -44,7 +44,9 @@ public:
     int32_t itemIndex() const { return m_itemIndex; }
     void setItemIndex(int32_t index) { m_itemIndex = index >= 0 && index < count() ? index : -1; }
     // The record of the selected item; nullptr when nothing is selected.
-    T* selected() const { return m_itemIndex >= 0 ? m_items[static_cast<size_t>(m_itemIndex)].record : nullptr; }
+    T* selected() const {
+        return m_itemIndex >= 0 ? m_items[static_cast<size_t>(m_itemIndex)].record : nullptr;
+    }
     // The first item in the list's order with exactly this text, or -1.
     int32_t indexOf(const QString& text) const {
         for (size_t i = 0; i < m_items.size(); ++i)

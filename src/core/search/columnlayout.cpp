@@ -37,8 +37,9 @@ std::vector<int32_t> ColumnLayout::visibleColumns() const {
     std::vector<int32_t> visible;
     for (int32_t column = 0; column < ResultColumnCount; ++column)
         if (m_settings[column].visible) visible.push_back(column);
-    std::stable_sort(visible.begin(), visible.end(),
-                     [this](int32_t a, int32_t b) { return m_settings[a].position < m_settings[b].position; });
+    std::stable_sort(visible.begin(), visible.end(), [this](int32_t a, int32_t b) {
+        return m_settings[a].position < m_settings[b].position;
+    });
     return visible;
 }
 

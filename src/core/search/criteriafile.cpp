@@ -53,7 +53,7 @@ public:
 private:
     [[noreturn]] void wrongType(const char* wanted) const {
         throw CriteriaArgumentError(QStringLiteral("The key \"%1\" in the criteria file \"%2\" needs %3.")
-                                         .arg(m_key, m_source, QLatin1String(wanted)));
+                                        .arg(m_key, m_source, QLatin1String(wanted)));
     }
 
     const QString& m_source;

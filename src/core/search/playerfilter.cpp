@@ -7,10 +7,10 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/competition.h"
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
+#include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
 #include "core/model/playingdata.h"
@@ -65,7 +65,8 @@ constexpr bool readsRecords = std::is_invocable_v<const Test&, const SearchedPla
 template <class Test>
 FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
     FilterItem item{std::move(isActive), std::move(statusText), {}};
-    item.pass = [test = std::move(test)](std::vector<SearchedPlayer>& players, ProgressSteps& progress, bool lookUp) {
+    item.pass = [test = std::move(test)](std::vector<SearchedPlayer>& players, ProgressSteps& progress,
+                                         bool lookUp) {
         const auto walk = [&](auto beforeTest, auto afterKeeping) {
             const size_t count = players.size();
             size_t kept = count;
@@ -168,12 +169,14 @@ bool fullNameContains(const Person& person, QStringView text) {
 }  // namespace
 
 template <class Value>
-FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max, Value value) const {
+FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max,
+                               Value value) const {
     auto isActive = [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); };
     if constexpr (readsRecords<Value>)
-        return criterion(std::move(statusText), std::move(isActive), [this, min, max, value](const SearchedPlayer& player) {
-            return outside(value(player), m_criteria.*min, m_criteria.*max);
-        });
+        return criterion(std::move(statusText), std::move(isActive),
+                         [this, min, max, value](const SearchedPlayer& player) {
+                             return outside(value(player), m_criteria.*min, m_criteria.*max);
+                         });
     else
         return criterion(std::move(statusText), std::move(isActive), [this, min, max, value](Person& person) {
             return outside(value(person), m_criteria.*min, m_criteria.*max);
@@ -182,19 +185,21 @@ FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, Integer
 
 template <class Test>
 FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Test rejects) const {
-    return criterion(std::move(statusText), [this, edit] { return !(m_criteria.*edit).isEmpty(); },
-                     std::move(rejects));
+    return criterion(
+        std::move(statusText), [this, edit] { return !(m_criteria.*edit).isEmpty(); }, std::move(rejects));
 }
 
 template <class Test>
 FilterItem PlayerFilter::check(QString statusText, bool C::*box, Test rejects) const {
-    return criterion(std::move(statusText), [this, box] { return m_criteria.*box; }, std::move(rejects));
+    return criterion(
+        std::move(statusText), [this, box] { return m_criteria.*box; }, std::move(rejects));
 }
 
 template <class Combo, class Test>
 FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Test rejects) const {
-    return criterion(std::move(statusText), [this, combo] { return (m_criteria.*combo).itemIndex() != -1; },
-                     std::move(rejects));
+    return criterion(
+        std::move(statusText), [this, combo] { return (m_criteria.*combo).itemIndex() != -1; },
+        std::move(rejects));
 }
 
 PlayerFilter::PlayerFilter() {
@@ -269,10 +274,10 @@ PlayerFilter::PlayerFilter() {
     // clang-format on
     for (const AttributeCriterion& criterion : AttributeCriteria)
         m_items.push_back(range(QStringLiteral("Checking ") + QLatin1String(criterion.name), criterion.min,
-                               criterion.max, attributeValue(criterion)));
+                                criterion.max, attributeValue(criterion)));
     m_items.push_back(range("Checking Caps", &C::speMinCaps, &C::speMaxCaps, [](P& p) { return p.caps; }));
     m_items.push_back(range("Checking International Goals", &C::speMinIntGoals, &C::speMaxIntGoals,
-                           [](P& p) { return p.internationalGoals; }));
+                            [](P& p) { return p.internationalGoals; }));
 }
 
 void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
@@ -283,8 +288,7 @@ void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
         for (int32_t i = 0; i < database->nations->count(); ++i)
             if (Nation* nation = database->nations->get(i)) nations.push_back({nation->name, nation});
         for (int32_t i = 0; i < database->competitions->count(); ++i)
-            if (Competition* competition = database->competitions->get(i);
-                !competition->choiceName.isEmpty())
+            if (Competition* competition = database->competitions->get(i); !competition->choiceName.isEmpty())
                 competitions.push_back({competition->choiceName, competition});
     }
     m_criteria.cmbNation.assign(nations);

@@ -76,7 +76,7 @@ private:
     FilterItem text(QString statusText, QString SearchCriteria::*edit, Test rejects) const;
     template <class Value>
     FilterItem range(QString statusText, IntegerField SearchCriteria::*min, IntegerField SearchCriteria::*max,
-                        Value value) const;
+                     Value value) const;
     template <class Test>
     FilterItem check(QString statusText, bool SearchCriteria::*box, Test rejects) const;
     template <class Combo, class Test>

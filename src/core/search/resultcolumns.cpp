@@ -262,8 +262,7 @@ QString textValue(const PlayerRow& row, int32_t column) {
 
 int32_t integerValue(const PlayerRow& row, int32_t column) {
     const ResultColumn* c = resultColumn(column);
-    return c && (c->kind == ColumnKind::Number || c->kind == ColumnKind::Amount) ? c->value.integer(row)
-                                                                                   : 0;
+    return c && (c->kind == ColumnKind::Number || c->kind == ColumnKind::Amount) ? c->value.integer(row) : 0;
 }
 
 QDate dateValue(const PlayerRow& row, int32_t column) {

@@ -1,11 +1,10 @@
 #include "core/search/resultlist.h"
 
-#include "core/base/platform.h"
-
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
 
+#include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/shortlistfile.h"
 #include "core/model/club.h"

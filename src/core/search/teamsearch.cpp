@@ -1,12 +1,12 @@
 #include "core/search/teamsearch.h"
 
+#include <unordered_set>
+
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/person.h"
 #include "core/model/team.h"
 #include "core/search/collatedorder.h"
-
-#include <unordered_set>
 
 namespace varrow {
 

@@ -1,8 +1,5 @@
 #include "gui/app/mainwindow.h"
 
-#include "gui/app/aboutbox.h"
-#include "gui/app/optionsdialog.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -18,15 +15,17 @@
 #include <QUrl>
 #include <new>
 
-#include "core/game/savegamedatabase.h"
+#include "core/base/errors.h"
 #include "core/export/exporterfactory.h"
+#include "core/export/resultlistsource.h"
+#include "core/game/savegamedatabase.h"
+#include "core/search/resultlist.h"
+#include "gui/app/aboutbox.h"
+#include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/base/errors.h"
-#include "core/export/resultlistsource.h"
-#include "core/search/resultlist.h"
 
 // The icons live in the window's static library; a resource there must be registered by hand.
 static void registerIcons() {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "gui/app/settings.h"
-#include "core/model/person.h"
 #include "core/io/writeguard.h"
+#include "core/model/person.h"
 #include "core/search/playerfilter.h"
+#include "gui/app/settings.h"
 
 class QAction;
 class QMenu;

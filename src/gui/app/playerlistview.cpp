@@ -7,8 +7,8 @@
 #include <numeric>
 #include <set>
 
-#include "gui/app/resultlistmodel.h"
 #include "core/search/resultlist.h"
+#include "gui/app/resultlistmodel.h"
 
 namespace varrow {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "core/game/savegamedatabase.h"
-#include "gui/playerinfo/bandcolors.h"
 #include "core/model/person.h"
 #include "core/model/playerinfo.h"
+#include "gui/playerinfo/bandcolors.h"
 
 namespace varrow {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "core/game/savegamedatabase.h"
+#include "core/model/person.h"
 #include "gui/playerinfo/attributegroupbox.h"
 #include "gui/playerinfo/infogroupbox.h"
-#include "core/model/person.h"
 
 namespace varrow {
 
@@ -197,8 +197,7 @@ void PlayerInfoWindow::showPlayer(Person& player, const SaveGameDatabase& game) 
     exec();
 }
 
-bool PlayerInfoWindow::showSelected(const std::vector<Person*>& selected,
-                                    const SaveGameDatabase& game) {
+bool PlayerInfoWindow::showSelected(const std::vector<Person*>& selected, const SaveGameDatabase& game) {
     if (selected.size() != 1 || !selected.front()) return false;
     showPlayer(*selected.front(), game);
     return true;

@@ -14,11 +14,11 @@
 #include <numeric>
 #include <utility>
 
+#include "core/io/writeguard.h"
+#include "core/search/criteriafile.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/io/writeguard.h"
-#include "core/search/criteriafile.h"
 
 namespace varrow {
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "gui/search/clublistmodel.h"
 #include "core/search/teamsearch.h"
+#include "gui/search/clublistmodel.h"
 
 namespace varrow {
 

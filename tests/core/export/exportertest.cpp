@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/base/errors.h"
 #include "core/export/csvexport.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/htmlexport.h"
 #include "core/export/txtexport.h"
-#include "core/base/errors.h"
 
 using namespace varrow;
 
@@ -110,19 +110,19 @@ TEST(Exporters, WriteVisibleColumnsInDisplayOrder) {
               "3   | R&B <b>     |     \r\n");
 
     EXPECT_EQ(exportBytes<HtmlExport>(list), htmlPage("<th>Age</th>\r\n"
-                                                       "<th>Name</th>\r\n"
-                                                       "<th>Club</th>\r\n"
-                                                       "</tr>\r\n"
-                                                       "<tr class=\"normal\">\r\n"
-                                                       "<td>27</td>\r\n"
-                                                       "<td>O\"Neil, Tom</td>\r\n"
-                                                       "<td></td>\r\n"
-                                                       "</tr>\r\n"
-                                                       "<tr class=\"normal\">\r\n"
-                                                       "<td>3</td>\r\n"
-                                                       "<td>R&amp;B &lt;b&gt;</td>\r\n"
-                                                       "<td></td>\r\n"
-                                                       "</tr>\r\n"));
+                                                      "<th>Name</th>\r\n"
+                                                      "<th>Club</th>\r\n"
+                                                      "</tr>\r\n"
+                                                      "<tr class=\"normal\">\r\n"
+                                                      "<td>27</td>\r\n"
+                                                      "<td>O\"Neil, Tom</td>\r\n"
+                                                      "<td></td>\r\n"
+                                                      "</tr>\r\n"
+                                                      "<tr class=\"normal\">\r\n"
+                                                      "<td>3</td>\r\n"
+                                                      "<td>R&amp;B &lt;b&gt;</td>\r\n"
+                                                      "<td></td>\r\n"
+                                                      "</tr>\r\n"));
 }
 
 TEST(Exporters, EmptyListStillWritesTheHeader) {
@@ -142,14 +142,14 @@ TEST(Exporters, TextIsUtf8AndPaddingCountsCharacters) {
     list.rows = {{"Åsa Öberg", "Malmö FF"}, {"Ødegaard", "Vålerenga"}, {"𝔸bc", "Žalgiris"}};
 
     EXPECT_EQ(exportBytes<TxtExport>(list), std::string("Name      | Club     \r\n"
-                                                         "---------------------\r\n"
-                                                         "Åsa Öberg | Malmö FF \r\n"
-                                                         "Ødegaard  | Vålerenga\r\n"
-                                                         "𝔸bc       | Žalgiris \r\n"));
+                                                        "---------------------\r\n"
+                                                        "Åsa Öberg | Malmö FF \r\n"
+                                                        "Ødegaard  | Vålerenga\r\n"
+                                                        "𝔸bc       | Žalgiris \r\n"));
     EXPECT_EQ(exportBytes<CsvExport>(list), std::string("\"Name\",\"Club\"\r\n"
-                                                         "\"Åsa Öberg\",\"Malmö FF\"\r\n"
-                                                         "\"Ødegaard\",\"Vålerenga\"\r\n"
-                                                         "\"𝔸bc\",\"Žalgiris\"\r\n"));
+                                                        "\"Åsa Öberg\",\"Malmö FF\"\r\n"
+                                                        "\"Ødegaard\",\"Vålerenga\"\r\n"
+                                                        "\"𝔸bc\",\"Žalgiris\"\r\n"));
     EXPECT_NE(exportBytes<HtmlExport>(list).find("<td>Åsa Öberg</td>\r\n"), std::string::npos);
 }
 
@@ -170,7 +170,7 @@ TEST(Exporters, CreateExporterByExtension) {
         const QString kind = dynamic_cast<CsvExport*>(exporter.get())    ? "csv"
                              : dynamic_cast<TxtExport*>(exporter.get())  ? "txt"
                              : dynamic_cast<HtmlExport*>(exporter.get()) ? "html"
-                                                                          : "";
+                                                                         : "";
         EXPECT_EQ(kind, QString(c.kind));
     }
 }

@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 
-#include "core/search/searchworld.h"
-#include "core/export/csvexport.h"
 #include "core/export/cellformatter.h"
+#include "core/export/csvexport.h"
+#include "core/export/resultlistsource.h"
 #include "core/export/txtexport.h"
 #include "core/model/club.h"
 #include "core/search/columnlayout.h"
-#include "core/export/resultlistsource.h"
+#include "core/search/searchworld.h"
 
 using namespace varrow;
 using namespace varrow::test;

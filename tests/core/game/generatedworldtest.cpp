@@ -1,27 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
-#include "mkgame/worldgenerator.h"
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
 #include "core/model/personkinds.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
+#include "mkgame/worldgenerator.h"
 #include "writer/savegamewriter.h"
-#include "core/base/errors.h"
 
 using namespace varrow;
 
@@ -177,8 +176,7 @@ TEST(GeneratedWorld, HoldsEveryKindOfRecordAScoutMeets) {
         if (!person || !person->asPlayer()) continue;
         const ContractList& contracts = person->contracts;
         freeAgents += person->team == nullptr;
-        loans +=
-            contracts.anyClubContract() && contracts.anyClubContract() != contracts.clubContract();
+        loans += contracts.anyClubContract() && contracts.anyClubContract() != contracts.clubContract();
         commonNames += person->commonName != nullptr;
         for (int32_t c = 0; c < contracts.count(); ++c) {
             trials += contracts.item(c)->contractTypeText() == "Trial Contract";

@@ -6,19 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/errors.h"
+#include "core/game/languagedatabase.h"
+#include "core/game/savegamedatabase.h"
+#include "core/io/filestream.h"
+#include "core/model/club.h"
+#include "core/model/competition.h"
+#include "core/model/nation.h"
 #include "writer/bytewriter.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/langdbwriter.h"
 #include "writer/savegamewriter.h"
 #include "writer/tablewriter.h"
 #include "writer/worldrecords.h"
-#include "core/game/languagedatabase.h"
-#include "core/game/savegamedatabase.h"
-#include "core/model/club.h"
-#include "core/model/competition.h"
-#include "core/model/nation.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
 
 using namespace varrow;
 using fmwriter::LangDBBlock;

@@ -6,6 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/errors.h"
+#include "core/game/savegamedatabase.h"
+#include "core/model/club.h"
+#include "core/model/competition.h"
+#include "core/model/nation.h"
+#include "core/model/nonplayingdata.h"
+#include "core/model/personcontainer.h"
+#include "core/model/persondata.h"
+#include "core/model/personkinds.h"
+#include "core/model/personname.h"
+#include "core/model/playingdata.h"
+#include "core/model/team.h"
 #include "writer/bytewriter.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/namerecords.h"
@@ -14,18 +26,6 @@
 #include "writer/savegamewriter.h"
 #include "writer/tablewriter.h"
 #include "writer/worldrecords.h"
-#include "core/game/savegamedatabase.h"
-#include "core/model/club.h"
-#include "core/model/competition.h"
-#include "core/model/personname.h"
-#include "core/model/nation.h"
-#include "core/model/nonplayingdata.h"
-#include "core/model/personcontainer.h"
-#include "core/model/persondata.h"
-#include "core/model/personkinds.h"
-#include "core/model/playingdata.h"
-#include "core/model/team.h"
-#include "core/base/errors.h"
 
 using namespace varrow;
 using fmwriter::ByteWriter;

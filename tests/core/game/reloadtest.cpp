@@ -4,19 +4,19 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "mkgame/worldgenerator.h"
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
-#include "core/base/errors.h"
 #include "core/search/resultlist.h"
+#include "mkgame/worldgenerator.h"
 
 using namespace varrow;
 
@@ -128,10 +128,10 @@ TEST(Reload, NothingOfTheGameBeforeSurvives) {
     // A failed load leaves an empty game behind, not the part it read.
     ASSERT_FALSE(p.load(brokenPath));
     const SaveGameDatabase& db = p.database;
-    const DatabaseTable* tables[] = {
-        db.clubs.get(),       db.competitions.get(), db.nations.get(),    db.firstNames.get(),
-        db.secondNames.get(), db.commonNames.get(),  db.teams.get(),      db.people.get(),
-        db.personData.get(),  db.playingData.get(),  db.nonPlayingData.get()};
+    const DatabaseTable* tables[] = {db.clubs.get(),       db.competitions.get(),  db.nations.get(),
+                                     db.firstNames.get(),  db.secondNames.get(),   db.commonNames.get(),
+                                     db.teams.get(),       db.people.get(),        db.personData.get(),
+                                     db.playingData.get(), db.nonPlayingData.get()};
     for (const DatabaseTable* table : tables) EXPECT_EQ(table->count(), 0);
     EXPECT_EQ(p.database.people->playerList.count(), 0);
     EXPECT_EQ(p.search.filter().criteria().cmbNation.count(), 0);

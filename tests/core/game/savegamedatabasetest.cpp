@@ -2,12 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include "core/base/errors.h"
+#include "core/game/savegamedatabase.h"
+#include "support/errormessage.h"
 #include "writer/bytewriter.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/savegamewriter.h"
-#include "core/game/savegamedatabase.h"
-#include "core/base/errors.h"
-#include "support/errormessage.h"
 
 using namespace varrow;
 using fmwriter::ByteWriter;
@@ -49,7 +49,10 @@ protected:
 
 TEST_F(SaveGameTest, ReadsVersionDateAndGameId) {
     SaveGameWriter game;
-    game.addKind0Entry().addKind1Entry().addGameDatabase(gameDb(230, 59, 2004)).addGameInfo(fmwriter::gameInfo(-77));
+    game.addKind0Entry()
+        .addKind1Entry()
+        .addGameDatabase(gameDb(230, 59, 2004))
+        .addGameInfo(fmwriter::gameInfo(-77));
     QStringList status;
     db.setOnStatus([&](const QString& s) { status << s; });
     EXPECT_EQ(load(game.data()), "");
@@ -153,7 +156,9 @@ TEST_F(SaveGameTest, GameInfoHeaderFault) {
 TEST_F(SaveGameTest, NoGameDatabaseIsRefused) {
     SaveGameWriter headerOnly;
     SaveGameWriter otherFiles;
-    otherFiles.addFile("other", ".bin", QByteArray(10, 'z')).addKind1Entry().addGameInfo(fmwriter::gameInfo(9));
+    otherFiles.addFile("other", ".bin", QByteArray(10, 'z'))
+        .addKind1Entry()
+        .addGameInfo(fmwriter::gameInfo(9));
     // The game database's entry is cut short: fewer bytes are left than an entry needs.
     SaveGameWriter cut;
     cut.addFile("big", ".bin", QByteArray(1900, 'b')).addGameDatabase(gameDb(230));
@@ -200,7 +205,8 @@ TEST_F(SaveGameTest, MissingFileIsAccessDenied) {
         db.load();
         FAIL();
     } catch (const AccessDeniedError& e) {
-        EXPECT_EQ(e.message(), "Couldn't access the file, make sure no other program is writing to the file.");
+        EXPECT_EQ(e.message(),
+                  "Couldn't access the file, make sure no other program is writing to the file.");
     }
 }
 

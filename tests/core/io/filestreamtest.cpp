@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "writer/bytewriter.h"
-#include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/filestream.h"
 #include "core/io/streamsource.h"
+#include "writer/bytewriter.h"
 
 using namespace varrow;
 
@@ -96,7 +95,9 @@ TEST(FileStream, SmallReadsAcrossBufferBoundariesSeeEveryByte) {
         const int width = widths[i % 7];
         uint32_t expected = 0;
         for (int b = 0; b < width; ++b) expected |= uint32_t(uint8_t(bytes[pos + b])) << (8 * b);
-        uint32_t got = width == 1 ? f.stream->readU8() : width == 2 ? f.stream->readU16() : f.stream->readU32();
+        uint32_t got = width == 1   ? f.stream->readU8()
+                       : width == 2 ? f.stream->readU16()
+                                    : f.stream->readU32();
         ASSERT_EQ(got, expected) << "at " << pos;
         pos += width;
     }
@@ -196,8 +197,9 @@ TEST(FileStream, WideStringLongerThanTheDataIsCorruptNotAnAllocation) {
         f.stream->readWideString();
         FAIL();
     } catch (const FileCorruptError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Data file seems to be corrupt. Wanted to read 4294967294 bytes, "
-                                              "could only read 4 bytes."));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Data file seems to be corrupt. Wanted to read 4294967294 bytes, "
+                                 "could only read 4 bytes."));
     }
     // Where a strict read of the missing bytes would have left it, so the load error's file position
     // is the same as for any other short read.

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <thread>
-
-#include <sys/stat.h>
 
 #include "core/io/outputfile.h"
 
@@ -41,8 +40,8 @@ TEST(OutputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
     struct Case {
         QString name;
         bool inPlace;
-    } cases[] = {{regular, false}, {link, false},          {dir.filePath("new.csv"), false},
-                 {fifo, true},     {fifoLink, true},       {"/dev/null", true},
+    } cases[] = {{regular, false},     {link, false},    {dir.filePath("new.csv"), false},
+                 {fifo, true},         {fifoLink, true}, {"/dev/null", true},
                  {"/dev/stdout", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

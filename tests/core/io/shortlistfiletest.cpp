@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "writer/shortlistwriter.h"
-#include "core/io/shortlistfile.h"
-#include "core/io/filestream.h"
 #include "core/base/errors.h"
+#include "core/io/filestream.h"
+#include "core/io/shortlistfile.h"
+#include "writer/shortlistwriter.h"
 
 using fmwriter::shortlistBytes;
 using fmwriter::ShortlistRecord;
@@ -99,9 +99,11 @@ TEST(ShortlistFile, SaveFailureIsAccessDeniedAndTouchesNothing) {
             ADD_FAILURE() << "no error";
         } catch (const AccessDeniedError& e) {
             // The program's text, then the file and the system's reason on a line of their own.
-            EXPECT_TRUE(e.message().startsWith(
-                "Couldn't write to Shortlist File, make sure no other program is reading or writing to it.\r\n"
-                "Cannot create file \"" + path + "\". "))
+            EXPECT_TRUE(
+                e.message().startsWith("Couldn't write to Shortlist File, make sure no other program is "
+                                       "reading or writing to it.\r\n"
+                                       "Cannot create file \"" +
+                                       path + "\". "))
                 << e.message().toStdString();
             EXPECT_FALSE(e.message().endsWith("Unknown error"));
         }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-
-#include <unistd.h>
 
 #include "core/io/writeguard.h"
 
@@ -43,7 +42,9 @@ protected:
 
 TEST_F(WriteGuardTest, NothingIsWrittenOntoAFileReadInTheRun) {
     ASSERT_TRUE(QFile::link(path("game.fm"), path("link.fm")));
-    ASSERT_EQ(::link(QFile::encodeName(path("game.fm")).constData(), QFile::encodeName(path("hard.fm")).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path("game.fm")).constData(),
+                     QFile::encodeName(path("hard.fm")).constData()),
+              0);
     const QString readMessage = "\": Varrow read that file in this run and never writes over a file it read.";
     struct Case {
         const char* name;
@@ -88,7 +89,8 @@ TEST_F(WriteGuardTest, TwoOutputsOfOneRunAreNeverOneFile) {
         SCOPED_TRACE(c.name);
         WriteGuard guard;
         guard.claimOutput(c.first);
-        const QString message = refusal([&] { guard.claimOutput(c.second, WriteGuard::OutputKind::Shortlist); });
+        const QString message =
+            refusal([&] { guard.claimOutput(c.second, WriteGuard::OutputKind::Shortlist); });
         EXPECT_EQ(message, c.refused ? "Refusing to write \"" + c.second + twice : QString());
     }
     // An output written since it was claimed is still the same file.

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "writer/persondatarecords.h"
 #include "core/game/savegamedatabase.h"
+#include "core/io/filestream.h"
 #include "core/model/playerdata.h"
 #include "core/model/playingdata.h"
-#include "core/io/filestream.h"
+#include "writer/persondatarecords.h"
 
 using namespace varrow;
 

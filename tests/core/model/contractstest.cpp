@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "writer/contractrecords.h"
-#include "worldfixtures.h"
-#include "writer/worldrecords.h"
+#include "core/base/errors.h"
 #include "core/model/club.h"
 #include "core/model/contract.h"
 #include "core/model/contractlist.h"
 #include "core/model/nation.h"
 #include "core/model/team.h"
-#include "core/base/errors.h"
+#include "worldfixtures.h"
+#include "writer/contractrecords.h"
+#include "writer/worldrecords.h"
 
 namespace varrow::test {
 namespace {
@@ -267,7 +267,7 @@ TEST(ContractList, ResolvesEmployersFromTheTableTheirTypeNames) {
     const TeamContainer teams;
 
     ContractList list = loadContracts({contract(0, 0, 1), contract(1, 1, 0), contract(2, 0, 0),
-                                          contract(0, 0, 2), contract(5, 1, -1), contract(0, 1, 1)});
+                                       contract(0, 0, 2), contract(5, 1, -1), contract(0, 1, 1)});
     list.resolveReferences(clubs, nations, teams);
     EXPECT_EQ(list.item(0)->employer, clubs.get(1));
     EXPECT_EQ(list.item(1)->employer, nations.get(0));

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/base/errors.h"
+#include "core/io/filestream.h"
+#include "core/model/humanmanagerprefix.h"
+#include "support/errormessage.h"
 #include "writer/bytewriter.h"
 #include "writer/humanmanagerrecords.h"
-#include "core/model/humanmanagerprefix.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
-#include "support/errormessage.h"
 
 using namespace fmwriter;
 using varrow::FileCorruptError;
 using varrow::FileStream;
 using varrow::HumanManagerPrefix;
-using varrow::Tag;
 using varrow::MemorySource;
+using varrow::Tag;
 
 namespace {
 

@@ -7,25 +7,25 @@
 #include <memory>
 #include <vector>
 
-#include "writer/contractrecords.h"
-#include "writer/namerecords.h"
-#include "writer/persondatarecords.h"
-#include "writer/personrecords.h"
-#include "worldfixtures.h"
-#include "writer/worldrecords.h"
+#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
 #include "core/model/persondata.h"
 #include "core/model/personkinds.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
-#include "core/base/errors.h"
 #include "support/errormessage.h"
+#include "worldfixtures.h"
+#include "writer/contractrecords.h"
+#include "writer/namerecords.h"
+#include "writer/persondatarecords.h"
+#include "writer/personrecords.h"
+#include "writer/worldrecords.h"
 
 namespace varrow::test {
 namespace {
@@ -414,8 +414,7 @@ TEST(PersonContainer, PlayerListHoldsTypesTwoAndThreeInTableOrder) {
     const std::vector<int32_t> playerPositions = {0, 2, 9, 10};
     ASSERT_EQ(people->playerList.count(), 4);
     for (size_t i = 0; i < playerPositions.size(); ++i)
-        EXPECT_EQ(people->playerList.get(static_cast<int32_t>(i)), people->person(playerPositions[i]))
-            << i;
+        EXPECT_EQ(people->playerList.get(static_cast<int32_t>(i)), people->person(playerPositions[i])) << i;
     for (int32_t i = 0; i < people->count(); ++i) {
         Person* person = people->person(i);
         const bool listed =

@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "writer/persondatarecords.h"
+#include "core/base/errors.h"
+#include "core/io/filestream.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/persondata.h"
 #include "core/model/playingdata.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
+#include "writer/persondatarecords.h"
 
 using namespace varrow;
 

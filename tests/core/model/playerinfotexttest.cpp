@@ -6,14 +6,14 @@
 
 #include "core/model/club.h"
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/persondata.h"
 #include "core/model/personkinds.h"
-#include "core/model/playingdata.h"
-#include "core/model/team.h"
+#include "core/model/personname.h"
 #include "core/model/playerinfo.h"
 #include "core/model/playerinfotext.h"
+#include "core/model/playingdata.h"
+#include "core/model/team.h"
 
 using namespace varrow;
 

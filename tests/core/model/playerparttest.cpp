@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "writer/persondatarecords.h"
+#include "core/base/errors.h"
+#include "core/io/filestream.h"
 #include "core/model/nonplayerdata.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/playerdata.h"
 #include "core/model/playingdata.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
+#include "writer/persondatarecords.h"
 
 using namespace varrow;
 

@@ -5,9 +5,9 @@
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/contract.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
 #include "core/model/personkinds.h"
+#include "core/model/personname.h"
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
 
@@ -243,8 +243,10 @@ TEST(PlayerView, PositionTexts) {
          {{P::Attacker, 15}, {P::AttackingMidfielder, 15}, {P::Midfielder, 15}},
          "Attacking Midfielder/Forward",
          "AM/F "},
-        {"sweeper, all sides", {{P::Sweeper, 15}, {P::RightSide, 15}, {P::LeftSide, 17}, {P::Central, 15}},
-         "Sweeper (Right/Left/Centre)", "SW RLC"},
+        {"sweeper, all sides",
+         {{P::Sweeper, 15}, {P::RightSide, 15}, {P::LeftSide, 17}, {P::Central, 15}},
+         "Sweeper (Right/Left/Centre)",
+         "SW RLC"},
         {"nothing qualifies", {{P::Defender, 14}, {P::LeftSide, 15}}, " (Left)", " L"},
         {"free role makes a forward", {{P::Attacker, 15}, {P::FreeRole, 15}}, "Forward", "F "},
     };

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "writer/bytewriter.h"
-#include "writer/worldrecords.h"
-#include "core/records/databasetable.h"
 #include "core/io/filestream.h"
 #include "core/io/streamsource.h"
+#include "core/records/databasetable.h"
+#include "writer/bytewriter.h"
+#include "writer/worldrecords.h"
 
 namespace varrow::test {
 

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "writer/namerecords.h"
-#include "worldfixtures.h"
-#include "writer/worldrecords.h"
-#include "core/records/recordrefs.h"
+#include "core/base/errors.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
-#include "core/model/personname.h"
 #include "core/model/nation.h"
+#include "core/model/personname.h"
 #include "core/model/team.h"
 #include "core/model/transferinfos.h"
-#include "core/base/errors.h"
+#include "core/records/recordrefs.h"
+#include "worldfixtures.h"
+#include "writer/namerecords.h"
+#include "writer/worldrecords.h"
 
 namespace varrow::test {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "writer/bytewriter.h"
+#include "core/base/errors.h"
+#include "core/io/filestream.h"
 #include "core/records/corruptdata.h"
 #include "core/records/databasetable.h"
 #include "core/records/recordrefs.h"
-#include "core/io/filestream.h"
-#include "core/base/errors.h"
+#include "writer/bytewriter.h"
 
 using namespace varrow;
 
@@ -37,7 +37,9 @@ fmwriter::ByteWriter& record(fmwriter::ByteWriter& w, int16_t value, int32_t uni
     return w.U8(0).S16(value).S32(value * 10).S32(unique);
 }
 
-FileStream streamOf(const QByteArray& bytes) { return FileStream(std::make_unique<MemorySource>(bytes)); }
+FileStream streamOf(const QByteArray& bytes) {
+    return FileStream(std::make_unique<MemorySource>(bytes));
+}
 
 }  // namespace
 

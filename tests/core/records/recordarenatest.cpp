@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/records/recordrefs.h"
 #include "core/records/recordarena.h"
+#include "core/records/recordrefs.h"
 
 using namespace varrow;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "writer/bytewriter.h"
-#include "core/io/gamedate.h"
 #include "core/io/filestream.h"
+#include "core/io/gamedate.h"
 #include "core/records/hashtable.h"
+#include "writer/bytewriter.h"
 
 using namespace varrow;
 

@@ -3,10 +3,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "searchworld.h"
 #include "core/model/persondata.h"
 #include "core/model/playingdata.h"
 #include "core/search/resultcolumns.h"
+#include "searchworld.h"
 
 using namespace varrow;
 using namespace varrow::test;

@@ -4,10 +4,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include "filterworld.h"
 #include "core/model/nation.h"
 #include "core/search/criteriafile.h"
 #include "core/search/playerfilter.h"
+#include "filterworld.h"
 
 using namespace varrow;
 using namespace varrow::test;

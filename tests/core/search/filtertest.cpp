@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
-#include "filterworld.h"
 #include "core/model/competition.h"
 #include "core/model/nation.h"
 #include "core/model/personkinds.h"
 #include "core/model/playingdata.h"
 #include "core/search/playerfilter.h"
+#include "filterworld.h"
 
 using namespace varrow;
 using namespace varrow::test;
@@ -686,7 +686,7 @@ TEST(FilterTest, EachAttributeCriterionReadsItsOwnByte) {
         }
         auto [personal, playing] = dataOf(0);
         (criterion.source == AttributeSource::PersonData ? personal->values[criterion.byte]
-                                                          : playing->values[criterion.byte]) = 5;
+                                                         : playing->values[criterion.byte]) = 5;
         filter.criteria().reset();
         (filter.criteria().*criterion.max).setValue(10);
         std::vector<Person*> players;

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/game/savegamedatabase.h"
+#include "core/model/person.h"
+#include "core/model/personcontainer.h"
+#include "core/model/personname.h"
 #include "writer/bytewriter.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/namerecords.h"
@@ -18,10 +22,6 @@
 #include "writer/savegamewriter.h"
 #include "writer/tablewriter.h"
 #include "writer/worldrecords.h"
-#include "core/game/savegamedatabase.h"
-#include "core/model/personname.h"
-#include "core/model/person.h"
-#include "core/model/personcontainer.h"
 
 namespace varrow::test {
 
@@ -201,8 +201,7 @@ private:
 // The second names of the people in the list, in its order.
 inline QStringList secondNames(const std::vector<Person*>& people) {
     QStringList names;
-    for (const Person* person : people)
-        names << (person->secondName ? person->secondName->name : QString());
+    for (const Person* person : people) names << (person->secondName ? person->secondName->name : QString());
     return names;
 }
 

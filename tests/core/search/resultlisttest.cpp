@@ -3,16 +3,14 @@
 #include <QFile>
 #include <QStringList>
 
-#include "searchworld.h"
-#include "writer/shortlistwriter.h"
-#include "core/io/shortlistfile.h"
-#include "core/model/club.h"
-#include "core/model/team.h"
 #include "core/base/errors.h"
+#include "core/io/shortlistfile.h"
 #include "core/model/club.h"
 #include "core/model/team.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/searchcriteria.h"
+#include "searchworld.h"
+#include "writer/shortlistwriter.h"
 
 using namespace varrow;
 using namespace varrow::test;
@@ -295,7 +293,7 @@ TEST_F(VarrowSearchTest, ShortlistDropsIdsOfNoPlayerAndRepeatsRepeatedOnes) {
     fmwriter::ShortlistRecord layout;
     layout.gameId = 999;  // made from another game: resolved as it is
     layout.uniqueIds = {uniqueIDOf(Al), uniqueIDOf(Staff), 4711, uniqueIDOf(Youth),
-                      uniqueIDOf(Al), uniqueIDOf(John),  2000 /* a playing-data record's id */};
+                        uniqueIDOf(Al), uniqueIDOf(John),  2000 /* a playing-data record's id */};
     writeFile(QStringLiteral("mixed.slf"), fmwriter::shortlistBytes(layout));
     QStringList status;
     search.setOnStatus([&](const QString& text) { status << text; });

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "core/game/savegamedatabase.h"
+#include "core/model/personcontainer.h"
+#include "core/model/personkinds.h"
+#include "core/search/resultlist.h"
 #include "writer/bytewriter.h"
 #include "writer/contractrecords.h"
 #include "writer/gamedatabasewriter.h"
@@ -16,10 +20,6 @@
 #include "writer/savegamewriter.h"
 #include "writer/tablewriter.h"
 #include "writer/worldrecords.h"
-#include "core/game/savegamedatabase.h"
-#include "core/model/personcontainer.h"
-#include "core/model/personkinds.h"
-#include "core/search/resultlist.h"
 
 namespace varrow::test {
 

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "filterworld.h"
 #include "core/model/club.h"
 #include "core/model/team.h"
 #include "core/search/teamsearch.h"
+#include "filterworld.h"
 
 using namespace varrow;
 using namespace varrow::test;

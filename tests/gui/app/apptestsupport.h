@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "mkgame/worldgenerator.h"
 #include "gui/widgets/userdialogs.h"
+#include "mkgame/worldgenerator.h"
 
 namespace varrow::test {
 

@@ -9,18 +9,18 @@
 #include <QTest>
 #include <QUrl>
 
-#include "writer/shortlistwriter.h"
 #include "apptestsupport.h"
 #include "core/game/savegamedatabase.h"
+#include "core/io/gamedate.h"
+#include "core/model/person.h"
+#include "core/model/personcontainer.h"
+#include "core/search/resultlist.h"
+#include "core/search/searchcriteria.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
 #include "gui/widgets/statusbar.h"
-#include "core/model/person.h"
-#include "core/model/personcontainer.h"
-#include "core/io/gamedate.h"
-#include "core/search/searchcriteria.h"
-#include "core/search/resultlist.h"
+#include "writer/shortlistwriter.h"
 
 using namespace varrow;
 using namespace varrow::test;
@@ -342,8 +342,7 @@ TEST_F(MainWindowTest, DoubleClickOpensOnePlayerAndCompareTakesTwoToFour) {
     action("acCompare")->trigger();
     ASSERT_EQ(compared.count(), 1);
     const auto players = compared[0][0].value<std::vector<Person*>>();
-    EXPECT_EQ(players,
-              (std::vector<Person*>{window->search().rowPlayer(2), window->search().rowPlayer(5)}));
+    EXPECT_EQ(players, (std::vector<Person*>{window->search().rowPlayer(2), window->search().rowPlayer(5)}));
 
     selectRows({0, 1, 2, 3});
     EXPECT_TRUE(action("acCompare")->isEnabled());

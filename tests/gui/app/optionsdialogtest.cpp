@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/search/resultcolumns.h"
 #include "gui/app/optionsdialog.h"
 #include "gui/widgets/integercombobox.h"
 #include "gui/widgets/userdialogs.h"
-#include "core/search/resultcolumns.h"
 
 QT_BEGIN_NAMESPACE
 // Readable QStrings in failure messages.

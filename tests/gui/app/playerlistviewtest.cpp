@@ -9,9 +9,9 @@
 
 #include "apptestsupport.h"
 #include "core/game/savegamedatabase.h"
+#include "core/search/resultlist.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
-#include "core/search/resultlist.h"
 
 using namespace varrow;
 using namespace varrow::test;

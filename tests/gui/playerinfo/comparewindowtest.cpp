@@ -4,11 +4,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/model/personkinds.h"
+#include "core/model/playerinfotext.h"
+#include "core/model/playingdata.h"
 #include "generatedgame.h"
 #include "gui/playerinfo/comparewindow.h"
-#include "core/model/personkinds.h"
-#include "core/model/playingdata.h"
-#include "core/model/playerinfotext.h"
 
 using namespace varrow;
 
@@ -74,13 +74,11 @@ TEST(CompareWindow, ThreePlayersSideBySideWithTheBestOfEachRowMarked) {
         if (players[p]->asPlayer()->scoutRating()->wRating >
             players[bestWinger]->asPlayer()->scoutRating()->wRating)
             bestWinger = p;
-        if (players[p]->asPlayer()->playerData()->value >
-            players[bestValue]->asPlayer()->playerData()->value)
+        if (players[p]->asPlayer()->playerData()->value > players[bestValue]->asPlayer()->playerData()->value)
             bestValue = p;
     }
     EXPECT_TRUE(window.isMarkedBest(winger, bestWinger));
-    EXPECT_EQ(table->item(winger, 0)->text(),
-              formatPercent(players[0]->asPlayer()->scoutRating()->wRating));
+    EXPECT_EQ(table->item(winger, 0)->text(), formatPercent(players[0]->asPlayer()->scoutRating()->wRating));
     EXPECT_TRUE(window.isMarkedBest(value, bestValue));
     EXPECT_EQ(table->item(value, 0)->text(), formatPounds(players[0]->asPlayer()->playerData()->value));
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "mkgame/worldgenerator.h"
 #include "core/model/personcontainer.h"
+#include "mkgame/worldgenerator.h"
 
 namespace varrow::test {
 

@@ -6,19 +6,19 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/model/contract.h"
+#include "core/model/nation.h"
+#include "core/model/personkinds.h"
+#include "core/model/playerinfotext.h"
+#include "core/model/playingdata.h"
+#include "core/model/team.h"
+#include "core/model/teamowner.h"
 #include "generatedgame.h"
 #include "gui/playerinfo/attributegroupbox.h"
 #include "gui/playerinfo/bandcolors.h"
 #include "gui/playerinfo/infogroupbox.h"
 #include "gui/playerinfo/playerinfowindow.h"
 #include "gui/playerinfo/ratingbar.h"
-#include "core/model/contract.h"
-#include "core/model/nation.h"
-#include "core/model/personkinds.h"
-#include "core/model/playingdata.h"
-#include "core/model/team.h"
-#include "core/model/teamowner.h"
-#include "core/model/playerinfotext.h"
 
 using namespace varrow;
 

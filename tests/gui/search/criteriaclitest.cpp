@@ -9,14 +9,14 @@
 #include <QTest>
 #include <algorithm>
 
-#include "mkgame/worldgenerator.h"
-#include "core/search/filterworld.h"
 #include "core/game/savegamedatabase.h"
+#include "core/model/personcontainer.h"
+#include "core/search/filterworld.h"
+#include "core/search/resultlist.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
 #include "gui/search/criteriawindow.h"
-#include "core/model/personcontainer.h"
-#include "core/search/resultlist.h"
+#include "mkgame/worldgenerator.h"
 #include "searchguitest.h"
 
 using namespace varrow;

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <limits>
 
+#include "core/io/writeguard.h"
+#include "core/search/criteriafile.h"
 #include "core/search/filterworld.h"
+#include "core/search/playerfilter.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
 #include "gui/search/criteriawindow.h"
-#include "core/io/writeguard.h"
-#include "core/search/criteriafile.h"
-#include "core/search/playerfilter.h"
 #include "searchguitest.h"
 
 using namespace varrow;

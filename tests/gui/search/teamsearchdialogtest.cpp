@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/search/filterworld.h"
-#include "gui/search/teamsearchdialog.h"
 #include "core/model/club.h"
+#include "core/search/filterworld.h"
 #include "core/search/resultlist.h"
+#include "gui/search/teamsearchdialog.h"
 #include "searchguitest.h"
 
 using namespace varrow;
