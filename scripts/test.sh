@@ -6,12 +6,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/check-format.sh"
+
+"$root/scripts/build.sh" "$root/build" -DVARROW_WERROR=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 
 if [ "${VARROW_SKIP_SANITIZERS:-0}" != "1" ]; then
   # The core, the command line and their tests; the widget tests run in the plain build above.
-  "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON -DVARROW_GUI=OFF
+  "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON -DVARROW_GUI=OFF -DVARROW_WERROR=ON
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
 fi

@@ -17,6 +17,7 @@
 #include "clioptions.h"
 #include "core/base/errors.h"
 #include "core/base/platform.h"
+#include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
 #include "core/game/savegamedatabase.h"
@@ -297,7 +298,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.version) {
-            std::printf("varrow-cli %s\n", VARROW_VERSION);
+            std::printf("varrow-cli %s\n", VersionText);
             finishStandardOutput();
             return 0;
         }

@@ -34,7 +34,8 @@ public:
 // A record inside a table failed to load; Position is the stream position at that moment.
 class LoadError : public VarrowError {
 public:
-    LoadError(QString message, int64_t position) : VarrowError(std::move(message)), position(position) {}
+    LoadError(QString message, int64_t streamPosition)
+        : VarrowError(std::move(message)), position(streamPosition) {}
     int64_t position;
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/base/version.h"
 #include "core/export/htmlexport.h"
 
 // The icons live in this library's resources; a static library needs them registered by hand.
@@ -38,7 +39,8 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/about.svg")));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(centredLabel(QStringLiteral("Varrow v. 3.22"), QStringLiteral("lblVersion")));
+    layout->addWidget(centredLabel(QStringLiteral("Varrow v. %1").arg(QLatin1String(VersionText)),
+                                   QStringLiteral("lblVersion")));
     layout->addWidget(centredLabel(QStringLiteral("Written by Quillmoor"), QStringLiteral("lblAuthor")));
 
     // The whole label is the link: a click anywhere on it, or Enter or Space while it has focus, opens it.

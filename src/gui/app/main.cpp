@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "core/base/version.h"
 #include "gui/app/companionwindows.h"
 #include "gui/app/mainwindow.h"
 #include "gui/widgets/userdialogs.h"
@@ -13,8 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(QStringLiteral("Varrow"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varrow 3.22"));
-    QApplication::setApplicationVersion(QStringLiteral(VARROW_VERSION));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(varrow::ProgramTitle));
+    QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "core/base/errors.h"
+#include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
 #include "core/game/savegamedatabase.h"
@@ -36,7 +37,7 @@ namespace varrow {
 
 namespace {
 
-const QString caption = QStringLiteral("Varrow 3.22");
+const QString caption = QString::fromLatin1(ProgramTitle);
 const QString SavedGamesFilter = QStringLiteral("FM 2005 Saved Games (*.fm)");
 const QString ShortlistFilter = QStringLiteral("FM Shortlist File (*.slf)");
 const QString ExportFilter =
