@@ -2,6 +2,7 @@
 // loaded as soon as the window shows.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varrow"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(varrow::ProgramTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
+    QApplication::setDesktopFileName(QStringLiteral("varrow"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/varrow.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));
