@@ -23,11 +23,11 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The summary is the first line; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Scouting tool for FM 2005 saved games\n"
-    " Varrow opens a saved game read-only, searches every player with a hundred criteria, lists them\n"
-    " with a scout rating of its own, saves shortlists and exports CSV, text and HTML. It has a desktop\n"
-    " program (varrow) and a command-line companion (varrow-cli).")
+    "Varrow opens a saved game read-only, searches every player with a hundred criteria, lists them
+with a scout rating of its own, saves shortlists and exports CSV, text and HTML. It has a desktop
+program (varrow) and a command-line companion (varrow-cli).")
 # The libraries the programs link come from dpkg-shlibdeps, so a new one is declared by itself. The
 # plugins Qt loads at run time are not linked and are named here: the SVG icon engine.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
