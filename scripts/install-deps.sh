@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   xvfb xauth
+  # The Windows build: the cross compiler, Wine to run its tests, the icons as PNG, the zip, the shot.
+  g++-mingw-w64-x86-64-posix wine wine64 googletest librsvg2-bin zip unzip imagemagick xdotool
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Varrow with its tests and runs them; then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then cross-built for Windows, under Wine (scripts/windows/test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -16,4 +16,8 @@ if [ "${VARROW_SKIP_SANITIZERS:-0}" != "1" ]; then
   "$root/scripts/build.sh" "$root/build-asan" -DVARROW_SANITIZE=ON -DVARROW_GUI=OFF -DVARROW_WERROR=ON
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
+fi
+
+if [ "${VARROW_SKIP_WINDOWS:-0}" != "1" ]; then
+  "$root/scripts/windows/test.sh" "$root/build-windows"
 fi

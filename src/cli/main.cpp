@@ -78,7 +78,7 @@ void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArr
 }
 
 void printError(const QString& message) {
-    std::fprintf(stderr, "varrow-cli: %s\n", qPrintable(message));
+    std::fprintf(stderr, "varrow-cli: %s\n", message.toUtf8().constData());
 }
 
 // Status texts on standard error: on a terminal one line that also shows the progress, otherwise one
@@ -91,7 +91,7 @@ public:
     }
 
     void status(const QString& text) {
-        m_text = text.toLocal8Bit();
+        m_text = text.toUtf8();
         m_percent = -1;
         if (m_terminal)
             draw();
@@ -140,7 +140,7 @@ void printInfo(const SaveGameDatabase& database) {
         {"Players", database.people->playerList.count()},
     };
     std::printf("DatabaseVersion: %d\n", database.databaseVersion);
-    std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
+    std::printf("GameDate: %s\n", formatDate(database.gameDate.asDateTime()).toUtf8().constData());
     std::printf("GameID: %d\n", database.gameID);
     for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
 }
@@ -275,16 +275,22 @@ int run(const CliOptions& options) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    platform::useExactStandardStreams();
     CliOptions options;
     try {
-        // File names in the system's file-name encoding, not the locale's text encoding.
-        QStringList arguments;
+        // File names in the system's file-name encoding, not the locale's text encoding. Windows
+        // hands them over in UTF-16, which QCoreApplication reads; argv there is the ANSI code page.
         std::map<QString, QByteArray> undecodable;
+#ifdef _WIN32
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+#else
+        QStringList arguments;
         for (int i = 1; i < argc; ++i) {
             arguments << QFile::decodeName(argv[i]);
             if (QFile::encodeName(arguments.back()) != QByteArray(argv[i]))
                 undecodable[arguments.back()] = argv[i];
         }
+#endif
         options = parseCliOptions(arguments);
         reachUndecodableNames(options, undecodable);
     } catch (const UsageError& e) {
@@ -293,7 +299,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.help) {
-            std::fputs(qPrintable(usageText()), stdout);
+            std::fputs(usageText().toUtf8().constData(), stdout);
             finishStandardOutput();
             return 0;
         }

@@ -35,6 +35,12 @@ expect_error 1 "Couldn't create an exporter for a file with the extension: .xls"
 [ ! -e "$tmp/list.xls" ] || fail "wrote a file without an exporter"
 expect_error 1 "Cannot create file" "$g" --output "$tmp/none/list.csv"
 
+# Names outside ASCII reach the program whole, and its messages give them back in UTF-8.
+mkdir "$tmp/Sjöberg"
+cp "$g" "$tmp/Sjöberg/Åland ü.fm"
+[ "$(info_value "$tmp/Sjöberg/Åland ü.fm" Players)" = "$(info_value "$g" Players)" ] || fail "a game under a non-ASCII name"
+expect_error 1 "Cannot create file \"$tmp/Sjöberg/none/Żółw.csv\"" "$g" --output "$tmp/Sjöberg/none/Żółw.csv"
+
 # --help and --version succeed without a game.
 "$cli" --help >"$tmp/help"
 grep -q "^Usage: varrow-cli GAME.fm" "$tmp/help" || fail "--help"

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -35,28 +37,52 @@ QString resolvedPath(const QString& fileName) {
     return QDir::cleanPath(fromNative(error ? absolute.lexically_normal() : resolved));
 }
 
+#ifdef _WIN32
+// The volume and the file index: what a device and an inode are elsewhere. The same for every
+// spelling of the file (another case, short names, a UNC path to a local share) and for its hard links.
+std::optional<std::pair<uint64_t, uint64_t>> handleIdentity(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
+    return std::make_pair(static_cast<uint64_t>(info.dwVolumeSerialNumber),
+                          (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+}
+
+std::optional<std::pair<uint64_t, uint64_t>> fileIdentity(const QString& fileName) {
+    // No access asked for: the file's attributes are enough, and a file another program holds open
+    // can still be identified. Backup semantics let a folder be opened as well.
+    const HANDLE handle = CreateFileW(platform::nativePath(fileName).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    auto identity = handleIdentity(handle);
+    CloseHandle(handle);
+    return identity;
+}
+#else
+std::optional<std::pair<uint64_t, uint64_t>> fileIdentity(const QString& fileName) {
+    struct stat info;
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0) return std::nullopt;
+    return std::make_pair(static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino));
+}
+#endif
+
 WriteGuard::FileKey keyOf(const QString& fileName) {
     WriteGuard::FileKey key;
     key.name = fileName;
     key.path = resolvedPath(fileName);
-#ifndef _WIN32
-    struct stat info;
-    if (::stat(QFile::encodeName(fileName).constData(), &info) == 0)
-        key.identity = std::make_pair(static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino));
-#endif
+    key.identity = fileIdentity(fileName);
     return key;
 }
 
 bool sameFile(const WriteGuard::FileKey& a, const WriteGuard::FileKey& b) {
     if (a.identity && b.identity) return *a.identity == *b.identity;
+    // One of them does not exist (yet): only the same resolved path is the same file. Windows file
+    // names are the same in any case.
+    if (a.identity || b.identity) return false;
 #ifdef _WIN32
-    std::error_code error;
-    if (std::filesystem::equivalent(platform::nativePath(a.path), platform::nativePath(b.path), error))
-        return true;
     return a.path.compare(b.path, Qt::CaseInsensitive) == 0;
 #else
-    // One of them does not exist (yet): only the same resolved path is the same file.
-    return !a.identity && !b.identity && a.path == b.path;
+    return a.path == b.path;
 #endif
 }
 
@@ -102,13 +128,23 @@ void WriteGuard::claimOutput(const QString& target, OutputKind kind) {
 }
 
 void WriteGuard::claimStandardOutput() {
-#ifndef _WIN32
+    FileKey key;
+#ifdef _WIN32
+    // A console or NUL takes any number of outputs, and a pipe has no file behind it: only a file on
+    // disk is worth guarding.
+    const HANDLE standardOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (standardOutput == nullptr || standardOutput == INVALID_HANDLE_VALUE ||
+        GetFileType(standardOutput) != FILE_TYPE_DISK)
+        return;
+    key.identity = handleIdentity(standardOutput);
+    if (!key.identity) return;
+#else
     struct stat info;
     if (::fstat(STDOUT_FILENO, &info) != 0) return;
-    FileKey key;
     key.identity = std::make_pair(static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino));
     // A terminal or /dev/null takes any number of outputs; only a file or pipe is worth guarding.
     if (S_ISCHR(info.st_mode)) return;
+#endif
     // Not even the loaded shortlist: standard output would be added to it, not replace it.
     for (const FileKey& input : m_inputs)
         if (matches(key, input))
@@ -124,7 +160,6 @@ void WriteGuard::claimStandardOutput() {
                                "this run.")
                     .arg(output.name));
     m_outputs.push_back(std::move(key));
-#endif
 }
 
 void WriteGuard::clear() {

@@ -10,6 +10,7 @@
 
 #include "core/base/version.h"
 #include "core/export/htmlexport.h"
+#include "gui/widgets/appicon.h"
 
 // The icons live in this library's resources; a static library needs them registered by hand.
 static void initIconResources() {
@@ -36,7 +37,7 @@ AboutBox::AboutBox(QWidget* parent)
     initIconResources();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/about.svg")));
+    setWindowIcon(appIcon(QStringLiteral("about")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(centredLabel(QStringLiteral("Varrow v. %1").arg(QLatin1String(VersionText)),

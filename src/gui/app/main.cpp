@@ -2,23 +2,23 @@
 // loaded as soon as the window shows.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 
 #include "core/base/version.h"
 #include "gui/app/companionwindows.h"
 #include "gui/app/mainwindow.h"
+#include "gui/widgets/appicon.h"
 #include "gui/widgets/userdialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
-    QApplication::setApplicationName(QStringLiteral("Varrow"));
+    QApplication::setOrganizationName(QString::fromLatin1(varrow::OrganizationName));
+    QApplication::setApplicationName(QString::fromLatin1(varrow::ApplicationName));
     QApplication::setApplicationDisplayName(QString::fromLatin1(varrow::ProgramTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
     QApplication::setDesktopFileName(QStringLiteral("varrow"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/varrow.svg")));
+    QApplication::setWindowIcon(varrow::appIcon(QStringLiteral("varrow")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[GAME.fm]"));
     parser.process(app);
 
-    QSettings store(QStringLiteral("Quillmoor"), QStringLiteral("Varrow"));
+    QSettings store(QString::fromLatin1(varrow::OrganizationName),
+                    QString::fromLatin1(varrow::ApplicationName));
     varrow::StandardDialogs dialogs;
     varrow::MainWindow window(store, dialogs);
     varrow::CompanionWindows companions(window, dialogs);

@@ -25,6 +25,7 @@
 #include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
+#include "gui/widgets/appicon.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -157,8 +158,7 @@ void MainWindow::createActions() {
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcut(row.shortcut);
         if (row.hint) action->setToolTip(QString::fromLatin1(row.hint));
-        if (row.icon)
-            action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(row.icon))));
+        if (row.icon) action->setIcon(appIcon(QString::fromLatin1(row.icon)));
         if (row.slot) connect(action, &QAction::triggered, this, row.slot);
         *row.action = action;
     }

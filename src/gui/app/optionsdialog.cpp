@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "gui/widgets/appicon.h"
 #include "gui/widgets/integercombobox.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -69,7 +70,7 @@ OptionsDialog::OptionsDialog(UserDialogs& dialogs, QWidget* parent)
     initIconResources();
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/options.svg")));
+    setWindowIcon(appIcon(QStringLiteral("options")));
 
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("pcOptions"));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <thread>
+#include <vector>
 
 #include "core/io/outputfile.h"
 
@@ -29,27 +30,38 @@ void write(const QString& fileName, const QByteArray& bytes) {
 TEST(OutputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
     QTemporaryDir dir;
     const QString regular = dir.filePath("list.csv");
+    write(regular, "old and longer");
+    struct Case {
+        QString name;
+        bool inPlace;
+    };
+    std::vector<Case> cases = {{regular, false}, {dir.filePath("new.csv"), false}};
+#ifdef _WIN32
+    // The null device is a name in every folder; nothing can be renamed over it.
+    cases.push_back({"NUL", true});
+    cases.push_back({dir.filePath("NUL"), true});
+#else
     const QString link = dir.filePath("link.csv");
     const QString fifo = dir.filePath("pipe");
     const QString fifoLink = dir.filePath("pipe-link");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(fifo, fifoLink));
-    write(regular, "old and longer");
     ASSERT_TRUE(QFile::link(regular, link));
-
-    struct Case {
-        QString name;
-        bool inPlace;
-    } cases[] = {{regular, false},     {link, false},    {dir.filePath("new.csv"), false},
-                 {fifo, true},         {fifoLink, true}, {"/dev/null", true},
-                 {"/dev/stdout", true}};
+    cases.insert(cases.end(),
+                 {{link, false}, {fifo, true}, {fifoLink, true}, {"/dev/null", true}, {"/dev/stdout", true}});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(OutputFile::writesInPlace(c.name), c.inPlace);
     }
-
-    write(link, "new");
+    write(regular, "new");
     EXPECT_EQ(readAll(regular), "new");
+
+#ifdef _WIN32
+    write("NUL", "into the null device");
+#else
+    write(link, "through the link");
+    EXPECT_EQ(readAll(regular), "through the link");
     EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link was replaced by a file";
 
     for (const QString& target : {fifo, fifoLink}) {
@@ -61,6 +73,7 @@ TEST(OutputFile, RegularFilesAreReplacedOtherTargetsWrittenInPlace) {
         EXPECT_EQ(received, "through the pipe");
         EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe became a regular file";
     }
+#endif
 }
 
 TEST(OutputFile, FailuresNameTheFileAndTheSystemsReason) {
@@ -70,8 +83,18 @@ TEST(OutputFile, FailuresNameTheFileAndTheSystemsReason) {
         write(missing, "x");
         ADD_FAILURE() << "no error";
     } catch (const WriteError& e) {
+#ifdef _WIN32
+        // The system's own words, whatever its language.
+        EXPECT_TRUE(e.message().startsWith("Cannot create file \"" + missing + "\". "))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.reason().isEmpty());
+        EXPECT_NE(e.reason(), "Unknown error");
+#else
         EXPECT_EQ(e.message(), "Cannot create file \"" + missing + "\". No such file or directory");
+#endif
     }
+#ifndef _WIN32
+    // Windows has no device that is always full.
     try {
         write("/dev/full", QByteArray(100000, 'x'));
         ADD_FAILURE() << "no error";
@@ -79,6 +102,7 @@ TEST(OutputFile, FailuresNameTheFileAndTheSystemsReason) {
         EXPECT_EQ(e.message(), "Cannot write to \"/dev/full\". No space left on device");
         EXPECT_EQ(e.reason(), "No space left on device");
     }
+#endif
 }
 
 TEST(OutputFile, AnUncommittedWriteLeavesTheOldFile) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The Windows stage of scripts/test.sh: cross-builds Varrow for Windows with its zip, runs the core and
+# command-line tests under Wine through CTest, lists the tests that cannot run there with their
+# reasons, and opens a generated game with varrow.exe from the zip. Prints the stage's time.
+# Usage: scripts/windows/test.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+dir="${1:-$root/build-windows}"
+start=$SECONDS
+
+"$root/scripts/windows/build.sh" "$dir"
+
+# One Wine prefix and one Wine server for the whole stage: a program then starts in about a second.
+export VARROW_WINEPREFIX="${VARROW_WINEPREFIX:-$dir/wine}"
+export WINEPREFIX="$VARROW_WINEPREFIX" WINEDEBUG=-all
+"$root/scripts/windows/wine.sh" cmd /c exit
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+rc=0
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || rc=$?
+if [ -s "$dir/tests/tests-not-run.txt" ]; then
+  echo "Not run under Wine, and why:"
+  sed 's/^/  /' "$dir/tests/tests-not-run.txt"
+fi
+
+game="$dir/demo.fm"
+"$root/scripts/windows/wine.sh" "$dir/tools/mkgame/varrow-mkgame.exe" "$game" --force >/dev/null
+"$root/scripts/windows/window-shot.sh" "$dir/varrow-windows-x64.zip" "$game" || rc=1
+
+echo "Windows stage: $((SECONDS - start)) s"
+exit "$rc"

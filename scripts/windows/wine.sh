@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix (made on first use), quietly, with
+# no desktop integration: the test runner and the scripts go through it. Usage: wine.sh PROGRAM.exe [ARGS...]
+set -euo pipefail
+export WINEPREFIX="${VARROW_WINEPREFIX:-${TMPDIR:-/tmp}/varrow-wine-$(id -u)}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+wine=wine
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  # Two runs that start together make the prefix once.
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    [ -f "$WINEPREFIX/system.reg" ] || { "$wine" wineboot -i >/dev/null 2>&1; wineserver -w; }
+  ) 9>"$WINEPREFIX.lock"
+fi
+exec "$wine" "$@"
