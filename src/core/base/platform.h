@@ -9,9 +9,7 @@
 #include <filesystem>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -47,18 +45,8 @@ inline bool isTerminal(std::FILE* stream) {
 
 // Standard output and standard error carry exactly the bytes written to them, UTF-8 text and line
 // ends alike. Windows would otherwise turn every line feed into CR LF (an export's own CR LF into
-// CR CR LF) and show UTF-8 in a console as the ANSI code page; a console is switched to UTF-8 and to
-// the terminal sequences the status line uses.
-inline void useExactStandardStreams() {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
-    const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode))
-        SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-#endif
-}
+// CR CR LF) and show UTF-8 in a console as the ANSI code page; there a console is switched to UTF-8
+// and to the terminal sequences the status line uses. Nothing to do elsewhere.
+void useExactStandardStreams();
 
 }  // namespace varrow::platform
