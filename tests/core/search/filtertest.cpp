@@ -829,7 +829,7 @@ TEST(FilterTest, TheHundredCriteriaInOrder) {
     std::vector<Person*> players;
     filter.execute(players);
     EXPECT_EQ(status, expected);
-    EXPECT_EQ(countSetCriteria(c), static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(countSetCriteria(c), 100);
 
     // Reset switches every one of them off again, but keeps the lists a load filled.
     c.reset();
