@@ -16,6 +16,7 @@
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/searchcriteria.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
