@@ -1,6 +1,5 @@
 #include "core/search/collatedorder.h"
 
-#include <QCollatorSortKey>
 #include <algorithm>
 #include <numeric>
 
@@ -11,7 +10,7 @@ namespace varrow {
 std::vector<size_t> collatedOrder(const std::vector<QString>& texts) {
     const TextOrder order;
     // A key per text is built once; comparing keys is far cheaper than collating pairs of texts.
-    std::vector<QCollatorSortKey> keys;
+    std::vector<TextSortKey> keys;
     keys.reserve(texts.size());
     for (const QString& text : texts) keys.push_back(order.sortKey(text));
     std::vector<size_t> positions(texts.size());

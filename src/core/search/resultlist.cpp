@@ -210,7 +210,7 @@ const std::vector<int32_t>& ResultList::nameOrder() const {
         // A key per player, each name made in the same buffer. Players of equal keys keep their
         // order in the fill, as a stable sort would leave them.
         struct Keyed {
-            QCollatorSortKey key;
+            TextSortKey key;
             int32_t result;
         };
         std::vector<Keyed> keyed;
@@ -338,9 +338,8 @@ void ResultList::sort() {
         case ColumnKind::Text: {
             const auto keys =
                 keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });
-            stableSortRows(
-                m_rows, keys, m_sortDirection,
-                [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+            stableSortRows(m_rows, keys, m_sortDirection,
+                           [](const TextSortKey& a, const TextSortKey& b) { return a.compare(b) < 0; });
             break;
         }
         case ColumnKind::Number:

@@ -3,14 +3,16 @@
 namespace varrow {
 
 TextOrder::TextOrder(const QLocale& locale) : m_collator(locale) {
+#ifndef _WIN32
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+#endif
 }
 
-QCollatorSortKey TextOrder::sortKey(const QString& text) const {
+TextSortKey TextOrder::sortKey(const QString& text) const {
     return m_collator.sortKey(text.toCaseFolded());
 }
 
-QCollatorSortKey TextOrder::sortKeyFolding(QString& text) const {
+TextSortKey TextOrder::sortKeyFolding(QString& text) const {
     text = std::move(text).toCaseFolded();
     return m_collator.sortKey(text);
 }
