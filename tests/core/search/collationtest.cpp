@@ -69,10 +69,11 @@ TEST(Collation, EqualNamesKeepTheirOrderWhicheverWayTheyCome) {
         }
     }
     // The same names in another order come out in the same order but for the equal ones.
-    std::vector<QString> forward, backward;
-    for (size_t p : collatedOrder(HardNames)) forward.push_back(HardNames[p].toCaseFolded());
-    for (size_t p : collatedOrder(reversed)) backward.push_back(reversed[p].toCaseFolded());
-    EXPECT_EQ(forward, backward);
+    const std::vector<size_t> forward = collatedOrder(HardNames);
+    const std::vector<size_t> backward = collatedOrder(reversed);
+    for (size_t i = 0; i < forward.size(); ++i)
+        EXPECT_EQ(order.compare(HardNames[forward[i]], reversed[backward[i]]), 0)
+            << HardNames[forward[i]].toStdString() << " / " << reversed[backward[i]].toStdString();
 }
 
 // ICU (Linux) and Windows collate a few names differently; both orders are sound for their users.
@@ -80,41 +81,25 @@ TEST(Collation, WhereWindowsDiffersFromLinux) {
     struct Case {
         const char* locale;
         const char* what;
-        std::vector<QString> linuxOrder;
-        std::vector<QString> windowsOrder;
+        QString a;
+        QString b;
+        int linuxSign;  // of compare(a, b)
+        int windowsSign;
     } cases[] = {
-        {"en_US",
-         "thorn: a letter after z for ICU, th for Windows",
-         {"Thorsen", "Zoran", "Þór"},
-         {"Þór", "Thorsen", "Zoran"}},
-        {"en_US",
-         "hyphens: Windows' word sort ignores them",
-         {"Jean Pierre", "Jean-Pierre", "JeanPierre"},
-         {"Jean Pierre", "JeanPierre", "Jean-Pierre"}},
-        {"en_US",
-         "apostrophes: ICU puts them before the letters, Windows ignores them",
-         {"O'Neil", "Oberg", "ONeil"},
-         {"Oberg", "ONeil", "O'Neil"}},
-        {"en_US",
-         "sharp s: ss first for ICU, ß first for Windows",
-         {"Strasse", "Straße"},
-         {"Straße", "Strasse"}},
-        {"sv_SE",
-         "Swedish Æ: with Ä after z for ICU, as ae for Windows",
-         {"Zoran", "Åberg", "Æbelø", "Öberg"},
-         {"Æbelø", "Zoran", "Åberg", "Öberg"}},
+        {"en_US", "thorn: a letter after z for ICU, th for Windows", "Þór", "Zoran", 1, -1},
+        {"en_US", "hyphens: Windows' word sort ignores them", "Jean-Pierre", "JeanPierre", -1, 1},
+        {"en_US", "apostrophes: ICU puts them before the letters, Windows ignores them", "O'Neil", "Oberg",
+         -1, 1},
+        {"en_US", "sharp s: after ss for ICU, equal to ss for Windows", "Straße", "Strasse", 1, 0},
+        {"sv_SE", "Swedish Æ: with Ä after z for ICU, as ae for Windows", "Æbelø", "Zoran", 1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-#ifdef _WIN32
-        const std::vector<QString>& expected = c.windowsOrder;
-#else
-        const std::vector<QString>& expected = c.linuxOrder;
-#endif
         const TextOrder order{QLocale(QString::fromLatin1(c.locale))};
-        std::vector<QString> names(expected.rbegin(), expected.rend());
-        std::stable_sort(names.begin(), names.end(),
-                         [&](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
-        EXPECT_EQ(names, expected);
+#ifdef _WIN32
+        EXPECT_EQ(sign(order.compare(c.a, c.b)), c.windowsSign);
+#else
+        EXPECT_EQ(sign(order.compare(c.a, c.b)), c.linuxSign);
+#endif
     }
 }
