@@ -25,6 +25,7 @@
 #include "core/io/writeguard.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
+#include "core/model/humanmanagers.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
@@ -35,7 +36,9 @@
 #include "core/model/team.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
+#include "core/search/myclub.h"
 #include "core/search/resultlist.h"
+#include "core/search/similarplayers.h"
 #include "playercard.h"
 
 using namespace varrow;
@@ -143,6 +146,17 @@ void printInfo(const SaveGameDatabase& database) {
     std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
     std::printf("GameID: %d\n", database.gameID);
     for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    for (const HumanManager& manager : findHumanManagers(*database.people)) {
+        const QString club = manager.club ? QStringLiteral(" (%1)").arg(manager.club->name) : QString();
+        std::printf("HumanManager: %s\n", qPrintable(manager.person->displayName() + club));
+    }
+}
+
+// The club of the first human manager who has one: "my club"; nullptr when the game has none.
+const Club* myClub(const SaveGameDatabase& database) {
+    for (const HumanManager& manager : findHumanManagers(*database.people))
+        if (manager.club) return manager.club;
+    return nullptr;
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
@@ -177,6 +191,19 @@ void fillList(ResultList& search, const CliOptions& options) {
         case FillSource::Shortlist:
             search.loadShortlist(options.shortlistFile);
             break;
+        case FillSource::MyClub:
+            search.fillFromClub(myClub(*search.database()));
+            break;
+        case FillSource::Similar: {
+            const Person& player = findCardPlayer(*search.database(), *options.similarID);
+            if (!options.criteriaFile.isEmpty())
+                loadCriteriaFile(options.criteriaFile, search.filter().criteria());
+            std::vector<Person*> candidates;
+            search.filter().findPlayers(candidates);
+            search.setSimilarResults(
+                findSimilarPlayers(player, candidates, options.similarCount.value_or(DefaultSimilarCount)));
+            break;
+        }
     }
 }
 
@@ -214,7 +241,7 @@ void finishStandardOutput() {
 void guardFiles(WriteGuard& guard, const CliOptions& options) {
     guard.addInput(options.gameFile);
     guard.addInput(options.langDBFile);
-    if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+    if (!options.criteriaFile.isEmpty()) guard.addInput(options.criteriaFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
@@ -251,9 +278,12 @@ int run(const CliOptions& options) {
     }
 
     if (options.cardID) {
-        const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
+        Person& player = findCardPlayer(database, *options.cardID);
+        const PlayerInfo info = makePlayerInfo(player, database.gameDate);
+        const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
-        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
+        const QByteArray card =
+            options.format == QLatin1String("json") ? cardJson(info, bestHere) : cardText(info, bestHere);
         std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "core/base/loadevents.h"
 #include "core/search/playerfilter.h"
 #include "core/search/resultcolumns.h"
+#include "core/search/similarplayers.h"
 #include "core/search/teamsearch.h"
 #include "core/search/textorder.h"
 
@@ -54,6 +55,9 @@ public:
     // The players a search found, in the order it found them (the filter hands over playerList
     // order). Anyone without a player view is left out, so every listed person is a player.
     void setResults(const std::vector<Person*>& players);
+    // The players a similar-players search found, most alike first, with how alike each is; the
+    // list is then sorted by Similarity, most alike first.
+    void setSimilarResults(const std::vector<SimilarPlayer>& found);
     // Every player of the bound game, as a player search with no criterion set gives them.
     void fillAllPlayers();
     // The players among the team's members, in member order, each once.
@@ -74,6 +78,9 @@ public:
     const std::vector<Person*>& results() const { return m_results; }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
     Person* rowPlayer(int32_t row) const;
+    // How alike the row's player is to the one a similar-players search started from; NoSimilarity
+    // outside such a list or the rows.
+    double rowSimilarity(int32_t row) const;
 
     // The text of a row's cell in a column; empty for a column outside the table or a row outside the
     // list.
@@ -109,13 +116,14 @@ public:
     const ProgressEvent& onProgress() const { return m_events.onProgress; }
 
 private:
-    PlayerRow rowOf(const Person& person) const;
+    // The values of the player at a position in m_results.
+    PlayerRow rowOf(int32_t result) const;
     // Appends the person when he is a player.
     void addPlayer(Person* person);
     // Shows Results as rows, in listing order, then sorts them.
     void showResults();
     void sort();
-    int comparePlayers(const Person& a, const Person& b, int32_t column) const;
+    int comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const;
     QString nameOf(int32_t result) const;
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
@@ -125,6 +133,8 @@ private:
     const std::vector<int32_t>& displayRows() const;
 
     std::vector<Person*> m_results;
+    // Beside m_results after a similar-players search, empty after any other fill.
+    std::vector<double> m_similarities;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at

@@ -1,6 +1,8 @@
 #include "gui/playerinfo/comparewindow.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/playerinfo.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/bandcolors.h"
 
 namespace varrow {
@@ -15,6 +18,7 @@ namespace varrow {
 namespace {
 
 constexpr int BestRole = Qt::UserRole + 1;
+constexpr size_t MaxCompared = 4;
 
 // The groups compared, in the order of the player window's pages. The old positions repeat the
 // positions' single ratings and are left out.
@@ -28,7 +32,10 @@ constexpr InfoGroupId ComparedGroups[] = {
 
 }  // namespace
 
-CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTableWidget(this)) {
+CompareWindow::CompareWindow(QWidget* parent)
+    : QDialog(parent),
+      m_table(new QTableWidget(this)),
+      m_addMyBest(new QPushButton(tr("Add My &Best"), this)) {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare Players"));
     m_table->setObjectName(QStringLiteral("twCompare"));
@@ -39,10 +46,34 @@ CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTa
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setAlternatingRowColors(true);
+    m_addMyBest->setObjectName(QStringLiteral("btnAddMyBest"));
+    m_addMyBest->setAutoDefault(false);
+    m_addMyBest->setToolTip(tr("Add your club's best player in the first player's position"));
+    connect(m_addMyBest, &QPushButton::clicked, this, &CompareWindow::addMyBest);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_addMyBest);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_table);
+    layout->addLayout(buttons);
     resize(640, 640);
+}
+
+Person* CompareWindow::myBest() const {
+    if (!m_myClub || m_players.empty() || m_players.size() >= MaxCompared) return nullptr;
+    const PlayerView* first = m_players.front()->asPlayer();
+    if (!first) return nullptr;
+    Person* best = bestOfClub(*m_myClub, first->scoutRating()->bestGroup());
+    return std::find(m_players.begin(), m_players.end(), best) == m_players.end() ? best : nullptr;
+}
+
+void CompareWindow::addMyBest() {
+    Person* best = myBest();
+    if (!best || !m_game) return;
+    std::vector<Person*> players = m_players;
+    players.push_back(best);
+    fill(players, *m_game);
 }
 
 void CompareWindow::addSection(const QString& title) {
@@ -94,6 +125,10 @@ void CompareWindow::addRow(const Row& row) {
 }
 
 void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameDatabase& game) {
+    m_game = &game;
+    m_players.clear();
+    for (Person* player : players)
+        if (player) m_players.push_back(player);
     m_table->clear();
     m_table->setRowCount(0);
     m_rowKeys.clear();
@@ -149,6 +184,8 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
     addRow(wage);
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_addMyBest->setVisible(m_myClub != nullptr);
+    m_addMyBest->setEnabled(myBest() != nullptr);
 }
 
 void CompareWindow::showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game) {
