@@ -5,11 +5,13 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/personcontainer.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/similarplayers.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
@@ -93,7 +95,8 @@ void MyClubCommands::gameChanged() {
 
     if (m_playerInfo) m_playerInfo->setMyClub(myClub());
     if (m_compare) m_compare->setMyClub(myClub());
-    showClubInStatus();
+    // The window names the new game in the status bar once the load is over; the club goes beside it.
+    QTimer::singleShot(0, this, &MyClubCommands::showClubInStatus);
     updateActions();
 }
 
@@ -125,7 +128,7 @@ void MyClubCommands::showMySquad(int manager) {
     if (m_playerInfo) m_playerInfo->setMyClub(myClub());
     if (m_compare) m_compare->setMyClub(myClub());
     showClubInStatus();
-    m_window.search().fillFromClub(myClub());
+    m_window.sources().fillFromClub(myClub());
     listFilled();
 }
 
@@ -136,23 +139,14 @@ void MyClubCommands::findSimilarToSelected() {
 
 void MyClubCommands::findSimilar(Person* player) {
     if (!player || !m_window.gameLoaded()) return;
-    std::vector<Person*> candidates;
-    if (m_withinCriteria->isChecked()) {
-        m_window.search().filter().findPlayers(candidates);
-    } else {
-        const PersonList& players = m_window.database().people->playerList;
-        candidates.reserve(static_cast<size_t>(players.count()));
-        // The people table puts only people into its player list.
-        for (int32_t i = 0; i < players.count(); ++i)
-            candidates.push_back(static_cast<Person*>(players.item(i)));
-    }
-    m_window.search().setSimilarResults(findSimilarPlayers(*player, candidates));
+    const QString kept = m_window.varrowStatusBar().status();
+    m_window.sources().fillSimilar(*player, DefaultSimilarCount, m_withinCriteria->isChecked());
+    m_window.varrowStatusBar().setStatus(kept);
     m_window.playerList().setColumnVisible(SimilarityColumn, true);
     listFilled();
 }
 
 void MyClubCommands::listFilled() {
-    m_window.playerList().reload();
     m_window.varrowStatusBar().setPbText(tr("%n Players Found", nullptr, m_window.search().count()));
     updateActions();
 }

@@ -8,6 +8,7 @@
 #include "core/model/playingdata.h"
 #include "core/search/playerfilter.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/similarplayers.h"
 #include "filterworld.h"
 
@@ -103,8 +104,9 @@ TEST_F(SimilarPlayersTest, CountAndCriteriaNarrowTheList) {
 // The list shows the found players with their similarity, most alike first, and sorts by it.
 TEST_F(SimilarPlayersTest, SimilarityColumn) {
     ResultList list;
-    list.bindDatabase(world.database.get());
-    list.setSimilarResults(similarTo("Ref"));
+    ResultSources sources(list);
+    sources.bindDatabase(world.database.get());
+    sources.fillSimilar(named("Ref"), DefaultSimilarCount, false);
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.sortColumn(), SimilarityColumn);
     EXPECT_EQ(list.rowPlayer(0), &named("Copy"));
@@ -119,7 +121,7 @@ TEST_F(SimilarPlayersTest, SimilarityColumn) {
     EXPECT_LT(list.compareRows(2, 0, SimilarityColumn), 0);
 
     // Any other fill has no similarity to show.
-    list.fillAllPlayers();
+    sources.fillAllPlayers();
     EXPECT_EQ(list.cellText(0, SimilarityColumn), QString());
     EXPECT_EQ(list.rowSimilarity(0), NoSimilarity);
 }

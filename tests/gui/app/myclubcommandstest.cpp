@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -44,6 +45,7 @@ protected:
 TEST_F(MyClubCommandsTest, MySquadListsEverySquadOfTheClubAndTheStatusBarNamesIt) {
     EXPECT_FALSE(commands->mySquadAction()->isVisible());  // no game yet
     window->loadGameFile(folder.writeGame(QStringLiteral("career.fm")));
+    QCoreApplication::processEvents();
     ASSERT_EQ(commands->managers().size(), 1u);
     const Club* club = commands->myClub();
     ASSERT_NE(club, nullptr);
@@ -84,7 +86,7 @@ TEST_F(MyClubCommandsTest, FindSimilarPlayersFromTheSelectedRow) {
     }
 
     // Within the search criteria: like him, but 21 or younger.
-    window->search().filter().criteria().speMaxAge.setValue(21);
+    window->sources().filter().criteria().speMaxAge.setValue(21);
     commands->withinCriteriaAction()->setChecked(true);
     commands->findSimilar(player);
     ASSERT_GT(count(), 0);
@@ -99,6 +101,7 @@ TEST_F(MyClubCommandsTest, AGameWithoutAHumanManagerShowsNoneOfIt) {
     world.addPlayer(QStringLiteral("Alone"));
     world.load();
     window->loadGameFile(world.database->fileName);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(window->gameLoaded());
     EXPECT_TRUE(commands->managers().empty());
     EXPECT_EQ(commands->myClub(), nullptr);
