@@ -12,6 +12,7 @@
 #include "core/search/filterworld.h"
 #include "core/search/myclub.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/teamsearch.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/myclubcommands.h"
