@@ -26,6 +26,7 @@
 #include "core/io/writeguard.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
+#include "core/model/humanmanagers.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
@@ -36,8 +37,10 @@
 #include "core/model/team.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
+#include "core/search/myclub.h"
 #include "core/search/resultlist.h"
 #include "core/search/resultsources.h"
+#include "core/search/similarplayers.h"
 #include "playercard.h"
 
 using namespace varrow;
@@ -145,6 +148,17 @@ void printInfo(const SaveGameDatabase& database) {
     std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
     std::printf("GameID: %d\n", database.gameID);
     for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    for (const HumanManager& manager : findHumanManagers(*database.people)) {
+        const QString club = manager.club ? QStringLiteral(" (%1)").arg(manager.club->name) : QString();
+        std::printf("HumanManager: %s\n", qPrintable(manager.person->displayName() + club));
+    }
+}
+
+// The club of the first human manager who has one: "my club"; nullptr when the game has none.
+const Club* myClub(const SaveGameDatabase& database) {
+    for (const HumanManager& manager : findHumanManagers(*database.people))
+        if (manager.club) return manager.club;
+    return nullptr;
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
@@ -179,6 +193,17 @@ void fillList(ResultSources& sources, const CliOptions& options) {
         case FillSource::Shortlist:
             sources.loadShortlist(options.shortlistFile);
             break;
+        case FillSource::MyClub:
+            sources.fillFromClub(myClub(*sources.list().database()));
+            break;
+        case FillSource::Similar: {
+            const Person& player = findCardPlayer(*sources.list().database(), *options.similarID);
+            if (!options.criteriaFile.isEmpty())
+                loadCriteriaFile(options.criteriaFile, sources.filter().criteria());
+            sources.fillSimilar(player, options.similarCount.value_or(DefaultSimilarCount),
+                                !options.criteriaFile.isEmpty());
+            break;
+        }
     }
 }
 
@@ -220,7 +245,7 @@ GameFiles gameFiles(const CliOptions& options) {
 void guardFiles(GameSession& session, const CliOptions& options) {
     session.guardInputs(gameFiles(options));
     WriteGuard& guard = session.writeGuard();
-    if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+    if (!options.criteriaFile.isEmpty()) guard.addInput(options.criteriaFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
@@ -253,9 +278,12 @@ int run(const CliOptions& options) {
     }
 
     if (options.cardID) {
-        const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
+        Person& player = findCardPlayer(database, *options.cardID);
+        const PlayerInfo info = makePlayerInfo(player, database.gameDate);
+        const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
-        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
+        const QByteArray card =
+            options.format == QLatin1String("json") ? cardJson(info, bestHere) : cardText(info, bestHere);
         std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
         return 0;
     }

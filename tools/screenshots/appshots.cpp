@@ -1,5 +1,7 @@
 // The main window with the demo game loaded, every player listed and sorted by Scout Rating (the
-// best-rated first): docs/screenshots/mainwindow.png.
+// best-rated first): docs/screenshots/mainwindow.png. Then the user's squad (the club beside the game
+// in the status bar) and the players most like its best-rated one: mysquad.png and similar.png.
+#include <QAction>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include "core/search/resultcolumns.h"
 #include "core/search/resultlist.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/myclubcommands.h"
 #include "gui/app/playerlistview.h"
 #include "gui/widgets/userdialogs.h"
 #include "shots.h"
@@ -26,6 +29,17 @@ void take(const varrow::shots::ShotContext& context) {
     emit list.horizontalHeader()->sectionClicked(varrow::findResultColumn(QStringLiteral("Scout Rating")));
     list.selectRow(2);
     varrow::shots::save(window, QStringLiteral("mainwindow"), context);
+
+    auto* commands = new varrow::MyClubCommands(window, nullptr, nullptr);
+    if (!commands->myClub()) return;
+    commands->mySquadAction()->trigger();
+    list.selectRow(0);
+    varrow::shots::save(window, QStringLiteral("mysquad"), context);
+    commands->findSimilarAction()->trigger();
+    for (const char* hidden : {"Nation", "Pot Ability", "Value", "Sale Value"})
+        list.setColumnVisible(varrow::findResultColumn(QLatin1String(hidden)), false);
+    list.selectRow(0);
+    varrow::shots::save(window, QStringLiteral("similar"), context);
 }
 
 }  // namespace

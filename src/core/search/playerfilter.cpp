@@ -299,6 +299,11 @@ void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
 
 bool PlayerFilter::execute(std::vector<Person*>& players) {
     if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
+    findPlayers(players);
+    return true;
+}
+
+void PlayerFilter::findPlayers(std::vector<Person*>& players) {
     fillPlayers(players);
     // The passes walk the players beside their records, a list made when the first criterion is set:
     // a search without criteria never touches the records. The list keeps its memory for the next
@@ -319,7 +324,6 @@ bool PlayerFilter::execute(std::vector<Person*>& players) {
         for (const SearchedPlayer& player : m_walked) players.push_back(player.person);
         m_walked.clear();  // keeps the memory, holds no player of this game
     }
-    return true;
 }
 
 void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {

@@ -57,6 +57,9 @@ public:
     // list as it was. Otherwise the list becomes every player of the bound game in table order, less
     // those an active criterion rejects, and the result is true.
     bool execute(std::vector<Person*>& players);
+    // The search itself, with the criteria as they stand and nothing shown: every player of the bound
+    // game in table order, less those an active criterion rejects.
+    void findPlayers(std::vector<Person*>& players);
 
     SearchCriteria& criteria() { return m_criteria; }
     const SearchCriteria& criteria() const { return m_criteria; }

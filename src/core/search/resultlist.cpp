@@ -11,6 +11,7 @@
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerdata.h"
+#include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
 
 namespace varrow {
@@ -70,6 +71,7 @@ void ResultList::clear() {
 void ResultList::clearRows() {
     m_rows.clear();
     m_results.clear();
+    m_similarities.clear();
     m_nameOrder.clear();
     m_nameTies.clear();
     m_displayRows.clear();
@@ -97,6 +99,20 @@ void ResultList::setResults(const std::vector<Person*>& players) {
     });
 }
 
+void ResultList::setSimilarResults(const std::vector<SimilarPlayer>& found) {
+    announce(ListChange::Filled, [&] {
+        clearRows();
+        for (const SimilarPlayer& similar : found) {
+            if (!similar.player || !similar.player->asPlayer()) continue;
+            m_results.push_back(similar.player);
+            m_similarities.push_back(similar.similarity);
+        }
+        m_sortColumn = SimilarityColumn;
+        m_sortDirection = SortDirection::Ascending;
+        showResults();
+    });
+}
+
 Person* ResultList::rowPlayer(int32_t row) const {
     return row >= 0 && row < count() ? m_results[static_cast<size_t>(m_rows[static_cast<size_t>(row)])]
                                      : nullptr;
@@ -120,11 +136,18 @@ std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>&
     return rows;
 }
 
-PlayerRow ResultList::rowOf(const Person& person) const {
+double ResultList::rowSimilarity(int32_t row) const {
+    if (row < 0 || row >= count() || m_similarities.empty()) return NoSimilarity;
+    return m_similarities[static_cast<size_t>(m_rows[static_cast<size_t>(row)])];
+}
+
+PlayerRow ResultList::rowOf(int32_t result) const {
+    const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
     const PlayerView* player = const_cast<Person&>(person).asPlayer();
     return {person, player->playerData(), player->scoutRating(),
-            m_database ? m_database->gameDate : NoGameDate};
+            m_database ? m_database->gameDate : NoGameDate,
+            m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]};
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -150,10 +173,9 @@ void ResultList::prefetchAhead(int32_t row) const {
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
-    const Person* person = rowPlayer(row);
     const ResultColumn* c = resultColumn(column);
-    if (!person || !c) return QString();
-    const PlayerRow values = rowOf(*person);
+    if (row < 0 || row >= count() || !c) return QString();
+    const PlayerRow values = rowOf(m_rows[static_cast<size_t>(row)]);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
@@ -165,15 +187,19 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             return formatDate(c->value.date(values));
         case ColumnKind::Rating:
             return values.m_scoutRating ? values.m_scoutRating->ratingText() : QString();
+        case ColumnKind::Percent: {
+            const double percent = c->value.rating(values);
+            return percent < 0 ? QString() : formatPercent(percent);
+        }
     }
     return QString();
 }
 
-int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column) const {
+int ResultList::comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     if (!c) return 0;
-    const PlayerRow rowA = rowOf(a);
-    const PlayerRow rowB = rowOf(b);
+    const PlayerRow rowA = rowOf(resultA);
+    const PlayerRow rowB = rowOf(resultB);
     switch (c->kind) {
         case ColumnKind::Text:
             return m_textOrder.compare(c->value.text(rowA), c->value.text(rowB));
@@ -183,26 +209,27 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
         case ColumnKind::Date:
             return lowestFirst(c->value.date(rowA), c->value.date(rowB));
         case ColumnKind::Rating:
+        case ColumnKind::Percent:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
     }
     return 0;
 }
 
 int ResultList::compareRows(int32_t rowA, int32_t rowB, int32_t column) const {
-    const Person* a = rowPlayer(rowA);
-    const Person* b = rowPlayer(rowB);
-    return a && b ? comparePlayers(*a, *b, column) : 0;
+    const int32_t a = resultOfRow(rowA);
+    const int32_t b = resultOfRow(rowB);
+    return a >= 0 && b >= 0 ? comparePlayers(a, b, column) : 0;
 }
 
 int ResultList::matchIncremental(int32_t row, const QString& typed) const {
-    const Person* person = rowPlayer(row);
-    if (!person) return 1;
-    const QString name = textValue(rowOf(*person), NameColumn);
+    const int32_t result = resultOfRow(row);
+    if (result < 0) return 1;
+    const QString name = textValue(rowOf(result), NameColumn);
     return m_textOrder.compare(typed, name.left(typed.size()));
 }
 
 QString ResultList::nameOf(int32_t result) const {
-    return textValue(rowOf(*m_results[static_cast<size_t>(result)]), NameColumn);
+    return textValue(rowOf(result), NameColumn);
 }
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
@@ -331,7 +358,7 @@ void ResultList::sort() {
     const auto keysOf = [this](auto value) {
         std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());
-        for (const Person* person : m_results) keys.push_back(value(rowOf(*person)));
+        for (int32_t result = 0; result < count(); ++result) keys.push_back(value(rowOf(result)));
         return keys;
     };
     switch (c->kind) {
@@ -354,7 +381,8 @@ void ResultList::sort() {
             stableSortRows(m_rows, keys, m_sortDirection, [](qint64 a, qint64 b) { return a < b; });
             break;
         }
-        case ColumnKind::Rating: {
+        case ColumnKind::Rating:
+        case ColumnKind::Percent: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
             break;

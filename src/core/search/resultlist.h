@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/search/resultcolumns.h"
+#include "core/search/similarplayers.h"
 #include "core/search/textorder.h"
 
 namespace varrow {
@@ -54,11 +55,17 @@ public:
     // playerList order). Anyone without a player view is left out, so every listed person is a
     // player. The rows then show sorted by the current sort column and direction.
     void setResults(const std::vector<Person*>& players);
+    // The players a similar-players search found, most alike first, with how alike each is; the
+    // rows are then sorted by Similarity, most alike first.
+    void setSimilarResults(const std::vector<SimilarPlayer>& found);
 
     int32_t count() const { return static_cast<int32_t>(m_results.size()); }
     const std::vector<Person*>& results() const { return m_results; }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
     Person* rowPlayer(int32_t row) const;
+    // How alike the row's player is to the one a similar-players search started from; NoSimilarity
+    // outside such a list or the rows.
+    double rowSimilarity(int32_t row) const;
     // The position in Results of a row's player, and the row of a position in Results; -1 outside
     // the list. A sort moves rows, never positions.
     int32_t resultOfRow(int32_t row) const;
@@ -98,13 +105,14 @@ private:
     template <class Change>
     void announce(ListChange change, Change&& apply);
     void clearRows();
-    PlayerRow rowOf(const Person& person) const;
+    // The values of the player at a position in m_results.
+    PlayerRow rowOf(int32_t result) const;
     // Appends the person when he is a player.
     void addPlayer(Person* person);
     // Shows Results as rows, in listing order, then sorts them.
     void showResults();
     void sort();
-    int comparePlayers(const Person& a, const Person& b, int32_t column) const;
+    int comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const;
     QString nameOf(int32_t result) const;
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
@@ -114,6 +122,8 @@ private:
     const std::vector<int32_t>& displayRows() const;
 
     std::vector<Person*> m_results;
+    // Beside m_results after a similar-players search, empty after any other fill.
+    std::vector<double> m_similarities;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at

@@ -1,7 +1,9 @@
 #include "gui/playerinfo/comparewindow.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -11,6 +13,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/playerinfo.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/bandcolors.h"
 
 namespace varrow {
@@ -18,6 +21,7 @@ namespace varrow {
 namespace {
 
 constexpr int BestRole = Qt::UserRole + 1;
+constexpr size_t MaxCompared = 4;
 
 // The groups compared, in the order of the player window's pages. The old positions repeat the
 // positions' single ratings and are left out.
@@ -31,7 +35,10 @@ constexpr InfoGroupId ComparedGroups[] = {
 
 }  // namespace
 
-CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTableWidget(this)) {
+CompareWindow::CompareWindow(QWidget* parent)
+    : QDialog(parent),
+      m_table(new QTableWidget(this)),
+      m_addMyBest(new QPushButton(tr("Add My &Best"), this)) {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(tr("Compare Players"));
     setSizeGripEnabled(true);
@@ -45,8 +52,16 @@ CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTa
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setAlternatingRowColors(true);
+    m_addMyBest->setObjectName(QStringLiteral("btnAddMyBest"));
+    m_addMyBest->setAutoDefault(false);
+    m_addMyBest->setToolTip(tr("Add your club's best player in the first player's position"));
+    connect(m_addMyBest, &QPushButton::clicked, this, &CompareWindow::addMyBest);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_addMyBest);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
+    layout->addLayout(buttons);
 }
 
 void CompareWindow::fitToTable() {
@@ -59,9 +74,28 @@ void CompareWindow::fitToTable() {
                  columns->sizeHint().height() + rows->length() + frame);
     const QMargins margins = layout()->contentsMargins();
     wanted += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (m_addMyBest->isVisibleTo(this))
+        wanted.rheight() += m_addMyBest->sizeHint().height() + layout()->spacing();
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(wanted);
+}
+
+Person* CompareWindow::myBest() const {
+    if (!m_myClub || m_players.empty() || m_players.size() >= MaxCompared) return nullptr;
+    const PlayerView* first = m_players.front()->asPlayer();
+    if (!first) return nullptr;
+    Person* best = bestOfClub(*m_myClub, first->scoutRating()->bestGroup());
+    return std::find(m_players.begin(), m_players.end(), best) == m_players.end() ? best : nullptr;
+}
+
+void CompareWindow::addMyBest() {
+    Person* best = myBest();
+    if (!best || !m_game) return;
+    std::vector<Person*> players = m_players;
+    players.push_back(best);
+    fill(players, *m_game);
+    fitToTable();
 }
 
 void CompareWindow::addSection(const QString& title) {
@@ -114,6 +148,10 @@ void CompareWindow::addRow(const Row& row) {
 }
 
 void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameDatabase& game) {
+    m_game = &game;
+    m_players.clear();
+    for (Person* player : players)
+        if (player) m_players.push_back(player);
     m_table->clear();
     m_table->setRowCount(0);
     m_rowKeys.clear();
@@ -168,6 +206,8 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
     addRow(value);
     addRow(wage);
     m_table->resizeColumnsToContents();
+    m_addMyBest->setVisible(m_myClub != nullptr);
+    m_addMyBest->setEnabled(myBest() != nullptr);
 }
 
 void CompareWindow::showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game) {

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/attributegroupbox.h"
 #include "gui/playerinfo/infogroupbox.h"
 
@@ -45,13 +47,15 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     : QDialog(parent),
       m_nameClub(new QLabel(this)),
       m_positionAge(new QLabel(this)),
+      m_yourBestHere(new QLabel(this)),
       m_pages(new QTabWidget(this)),
       m_profileFirst(nullptr),
       m_hiddenFirst(nullptr),
       m_loan(nullptr),
       m_protection(nullptr),
       m_overview(new InfoGroupBox(tr("Overview"))),
-      m_contracts(new InfoGroupBox(tr("Contract Details"))) {
+      m_contracts(new InfoGroupBox(tr("Contract Details"))),
+      m_findSimilar(new QPushButton(tr("Find &Similar Players"), this)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("frmPlayerInfo"));
     const int lineHeight = fontMetrics().height();
@@ -74,7 +78,11 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     QFont bold = m_positionAge->font();
     bold.setBold(true);
     m_positionAge->setFont(bold);
-    for (QLabel* label : {m_nameClub, m_positionAge}) {
+    // Shown only when the user's club has someone in the player's position group.
+    m_yourBestHere->setObjectName(QStringLiteral("lblYourBestHere"));
+    m_yourBestHere->setAccessibleName(tr("Your best player in this position"));
+    m_yourBestHere->hide();
+    for (QLabel* label : {m_nameClub, m_positionAge, m_yourBestHere}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
         headerLayout->addWidget(label);
@@ -150,10 +158,23 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     m_loan = groupBox(InfoGroupId::Physical)->addNote();
     m_protection = groupBox(InfoGroupId::Physical)->addNote();
 
+    m_findSimilar->setObjectName(QStringLiteral("btnFindSimilar"));
+    m_findSimilar->setAutoDefault(false);
+    m_findSimilar->setToolTip(tr("List the players most like this one"));
+    connect(m_findSimilar, &QPushButton::clicked, this, [this] {
+        Person* player = m_player;
+        accept();
+        if (player) emit findSimilarRequested(player);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_findSimilar);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(header);
     layout->addWidget(m_pages);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -177,10 +198,13 @@ void PlayerInfoWindow::placeGoalkeeping(bool goalkeeperLayout) {
 }
 
 void PlayerInfoWindow::fill(Person& player, const SaveGameDatabase& game) {
+    m_player = &player;
     const PlayerInfo info = makePlayerInfo(player, game.gameDate);
     setWindowTitle(info.caption);
     m_nameClub->setText(info.nameClub);
     m_positionAge->setText(info.positionAge);
+    m_yourBestHere->setText(yourBestHereText(m_myClub, player));
+    m_yourBestHere->setVisible(!m_yourBestHere->text().isEmpty());
     placeGoalkeeping(info.goalkeeperLayout);
     for (int i = 0; i < InfoGroupCount; ++i)
         m_groups[static_cast<size_t>(i)]->setRows(info.groups[static_cast<size_t>(i)].rows);

@@ -28,7 +28,7 @@ TEST(ColumnLayout, VisibleColumnsInDisplayOrder) {
     EXPECT_EQ(ColumnLayout().visibleColumns(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(ColumnLayout::allColumns().visibleColumns().size(), static_cast<size_t>(ResultColumnCount));
 
-    const ColumnLayout chosen = ColumnLayout::showing({6, 0, 21, 0, -1, 107});
+    const ColumnLayout chosen = ColumnLayout::showing({6, 0, 21, 0, -1, ResultColumnCount});
     EXPECT_EQ(chosen.visibleColumns(), (std::vector<int32_t>{6, 0, 21}));
     EXPECT_EQ(chosen.setting(0).position, 1);
     EXPECT_FALSE(chosen.setting(1).visible);
