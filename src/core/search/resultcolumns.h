@@ -25,6 +25,9 @@ struct PlayerRow {
     const GameDate& gameDate;
 };
 
+// The row of a listed player (a person with a player view) in a game of that date.
+PlayerRow playerRow(const Person& player, const GameDate& gameDate);
+
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
 // Text columns read Text, Number and Amount columns Integer, Date columns Date, the Rating column
 // Rating (its cell shows the rating text).

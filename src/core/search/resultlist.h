@@ -6,6 +6,7 @@
 
 #include "core/base/loadevents.h"
 #include "core/search/playerfilter.h"
+#include "core/search/playerranks.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/teamsearch.h"
 #include "core/search/textorder.h"
@@ -121,6 +122,9 @@ private:
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The rank of each position in m_results in a text column: the game's ranks where every listed
+    // player is one of the bound game's, otherwise ranks of the listed players alone.
+    std::vector<uint32_t> textRanks(int32_t column) const;
     // The display row of each position in m_results, worked out on first use after a sort.
     const std::vector<int32_t>& displayRows() const;
 
@@ -137,6 +141,8 @@ private:
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
     TextOrder m_textOrder;
+    // The same order as ranks of the bound game's players, worked out once per game and column.
+    mutable PlayerRanks m_ranks;
     LoadEvents m_events;
     PlayerFilter m_filter;
     TeamSearch m_teamSearch;
