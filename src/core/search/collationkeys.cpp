@@ -102,6 +102,14 @@ void CollationKeys::append(QStringView folded) {
     m_offsets.push_back(m_bytes.size());
 }
 
+uint64_t CollationKeys::prefix(size_t i) const {
+    if (m_backend == Backend::Collator) return 0;
+    uint64_t value = 0;
+    const size_t length = std::min<size_t>(8, m_offsets[i + 1] - m_offsets[i]);
+    for (size_t b = 0; b < 8; ++b) value = value << 8 | (b < length ? m_bytes[m_offsets[i] + b] : 0);
+    return value;
+}
+
 int CollationKeys::compare(size_t a, const CollationKeys& other, size_t b) const {
     if (m_backend == Backend::Collator) {
         const int result = m_collatorKeys[a].compare(other.m_collatorKeys[b]);

@@ -33,6 +33,9 @@ public:
     // Negative, zero or positive, as the two texts compare; the other set must use the same locale.
     int compare(size_t a, const CollationKeys& other, size_t b) const;
     int compare(size_t a, size_t b) const { return compare(a, *this, b); }
+    // The first eight bytes of a key as a number (0 where the keys are not bytes): keys whose
+    // prefixes differ compare as their prefixes do, so a sort touches the keys themselves only on a tie.
+    uint64_t prefix(size_t i) const;
 
 private:
     enum class Backend : uint8_t { CodePoints, Icu, Collator };

@@ -53,10 +53,17 @@ void sortPart(const std::vector<const QString*>& texts, size_t begin, size_t end
         folded = texts[i]->toCaseFolded();
         part.keys.append(folded);
     }
-    part.order.resize(end - begin);
-    std::iota(part.order.begin(), part.order.end(), uint32_t{0});
-    std::sort(part.order.begin(), part.order.end(),
-              [&](uint32_t a, uint32_t b) { return part.keys.compare(a, b) < 0; });
+    struct Prefixed {
+        uint64_t prefix;
+        uint32_t key;
+    };
+    std::vector<Prefixed> prefixed(end - begin);
+    for (uint32_t i = 0; i < prefixed.size(); ++i) prefixed[i] = {part.keys.prefix(i), i};
+    std::sort(prefixed.begin(), prefixed.end(), [&](const Prefixed& a, const Prefixed& b) {
+        return a.prefix != b.prefix ? a.prefix < b.prefix : part.keys.compare(a.key, b.key) < 0;
+    });
+    part.order.resize(prefixed.size());
+    for (size_t i = 0; i < prefixed.size(); ++i) part.order[i] = prefixed[i].key;
 }
 
 }  // namespace
