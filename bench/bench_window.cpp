@@ -20,6 +20,7 @@
 #include "core/model/personcontainer.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/widgets/userdialogs.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     PlayerListView& list = window.playerList();
     ResultList& search = window.search();
+    ResultSources& sources = window.sources();
     QWidget* rows = list.viewport();
     const auto paint = [&] { rows->repaint(); };
 
@@ -97,17 +99,13 @@ int main(int argc, char** argv) {
     // What a user waits for after OK in Player Search with no criterion: the fill, its first sort (by
     // Name) and the list painted.
     measure("Player Search of everyone, OK -> list shown", [&] {
-        search.fillAllPlayers();
-        list.reload();
+        sources.fillAllPlayers();
         paint();
     });
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     std::printf("players: %d, rows on screen: %d\n", search.count(),
                 rows->height() / list.verticalHeader()->defaultSectionSize());
-    measure("fill finished -> list shown", [&] {
-        list.reload();
-        paint();
-    });
+    measure("fill finished -> list shown", paint);
     const int64_t filledKb = residentKilobytes();
 
     QHeaderView* header = list.horizontalHeader();
@@ -155,8 +153,7 @@ int main(int argc, char** argv) {
     measure("type-ahead miss, sorted by Scout Rating", [&] { list.keyboardSearch(QStringLiteral("zzqy")); });
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     measure("type-ahead hit, sorted by Scout Rating", [&] { list.keyboardSearch(QStringLiteral("m")); });
-    search.fillAllPlayers();  // a new fill in the Scout Rating order: no Name order known yet
-    list.reload();
+    sources.fillAllPlayers();  // a new fill in the Scout Rating order: no Name order known yet
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     measure("first type-ahead miss after a fill by Rating",
             [&] { list.keyboardSearch(QStringLiteral("zzqz")); });

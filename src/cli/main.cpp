@@ -20,6 +20,7 @@
 #include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
+#include "core/game/gamesession.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/outputfile.h"
 #include "core/io/writeguard.h"
@@ -36,6 +37,7 @@
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "playercard.h"
 
 using namespace varrow;
@@ -161,21 +163,21 @@ void chooseSquad(TeamSearch& teams, const CliOptions& options) {
     throw VarrowError(QStringLiteral("%1 has no squad \"%2\".").arg(club->name, *options.squadName));
 }
 
-void fillList(ResultList& search, const CliOptions& options) {
+void fillList(ResultSources& sources, const CliOptions& options) {
     switch (options.source) {
         case FillSource::AllPlayers:
-            search.playerSearch();
+            sources.searchPlayers();
             break;
         case FillSource::Criteria:
-            loadCriteriaFile(options.criteriaFile, search.filter().criteria());
-            search.playerSearch();
+            loadCriteriaFile(options.criteriaFile, sources.filter().criteria());
+            sources.searchPlayers();
             break;
         case FillSource::Team:
-            chooseSquad(search.teamSearchDialog(), options);
-            search.teamSearch();
+            chooseSquad(sources.teamSearch(), options);
+            sources.searchTeams();
             break;
         case FillSource::Shortlist:
-            search.loadShortlist(options.shortlistFile);
+            sources.loadShortlist(options.shortlistFile);
             break;
     }
 }
@@ -209,11 +211,15 @@ void finishStandardOutput() {
     }
 }
 
+GameFiles gameFiles(const CliOptions& options) {
+    return {options.gameFile, options.langDBFile, !options.langDBFile.isEmpty(), options.languageID};
+}
+
 // Every file the run reads, and every file it writes, before anything is loaded or written: a
 // refused output leaves every file as it was.
-void guardFiles(WriteGuard& guard, const CliOptions& options) {
-    guard.addInput(options.gameFile);
-    guard.addInput(options.langDBFile);
+void guardFiles(GameSession& session, const CliOptions& options) {
+    session.guardInputs(gameFiles(options));
+    WriteGuard& guard = session.writeGuard();
     if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
@@ -223,8 +229,8 @@ void guardFiles(WriteGuard& guard, const CliOptions& options) {
 }
 
 int run(const CliOptions& options) {
-    WriteGuard guard;
-    guardFiles(guard, options);
+    GameSession session;
+    guardFiles(session, options);
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -234,14 +240,10 @@ int run(const CliOptions& options) {
     const ProgressEvent onProgress = [&](int32_t percent) {
         if (status) status->progress(percent);
     };
-    SaveGameDatabase database;
-    database.setOnStatus(onStatus);
-    database.setOnProgress(onProgress);
-    database.fileName = options.gameFile;
-    database.loadLangDB = !options.langDBFile.isEmpty();
-    database.langDBFileName = options.langDBFile;
-    database.languageID = options.languageID;
-    database.load();
+    session.setOnStatus(onStatus);
+    session.setOnProgress(onProgress);
+    session.open(gameFiles(options));
+    SaveGameDatabase& database = session.database();
 
     if (options.info) {
         status.reset();
@@ -259,14 +261,15 @@ int run(const CliOptions& options) {
     }
 
     ResultList search;
-    search.bindDatabase(&database);
-    search.setOnStatus(onStatus);
-    search.setOnProgress(onProgress);
-    fillList(search, options);
+    ResultSources sources(search);
+    sources.bindDatabase(&database);
+    sources.setOnStatus(onStatus);
+    sources.setOnProgress(onProgress);
+    fillList(sources, options);
     if (options.sort) search.sortBy(options.sort->column, options.sort->direction);
     status.reset();
     writeList(search, options);
-    if (!options.saveShortlistFile.isEmpty()) search.saveShortlist(options.saveShortlistFile);
+    if (!options.saveShortlistFile.isEmpty()) sources.saveShortlist(options.saveShortlistFile);
     if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }

@@ -63,7 +63,7 @@ constexpr bool readsRecords = std::is_invocable_v<const Test&, const SearchedPla
 // walk. The first pass of a search also looks up the players' records: each player's before
 // a test that reads them, otherwise only the survivors'.
 template <class Test>
-FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
+FilterItem criterion(QString statusText, std::function<bool(const SearchCriteria&)> isActive, Test test) {
     FilterItem item{std::move(isActive), std::move(statusText), {}};
     item.pass = [test = std::move(test)](std::vector<SearchedPlayer>& players, ProgressSteps& progress,
                                          bool lookUp) {
@@ -171,7 +171,7 @@ bool fullNameContains(const Person& person, QStringView text) {
 template <class Value>
 FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max,
                                Value value) const {
-    auto isActive = [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); };
+    auto isActive = [min, max](const C& criteria) { return rangeSet(criteria.*min, criteria.*max); };
     if constexpr (readsRecords<Value>)
         return criterion(std::move(statusText), std::move(isActive),
                          [this, min, max, value](const SearchedPlayer& player) {
@@ -186,19 +186,20 @@ FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, Integer
 template <class Test>
 FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, edit] { return !(m_criteria.*edit).isEmpty(); }, std::move(rejects));
+        std::move(statusText), [edit](const C& criteria) { return !(criteria.*edit).isEmpty(); },
+        std::move(rejects));
 }
 
 template <class Test>
 FilterItem PlayerFilter::check(QString statusText, bool C::*box, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, box] { return m_criteria.*box; }, std::move(rejects));
+        std::move(statusText), [box](const C& criteria) { return criteria.*box; }, std::move(rejects));
 }
 
 template <class Combo, class Test>
 FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, combo] { return (m_criteria.*combo).itemIndex() != -1; },
+        std::move(statusText), [combo](const C& criteria) { return (criteria.*combo).itemIndex() != -1; },
         std::move(rejects));
 }
 
@@ -304,7 +305,7 @@ bool PlayerFilter::execute(std::vector<Person*>& players) {
     // search, so that a search does not pay for fresh pages every time.
     bool walking = false;
     for (const FilterItem& item : m_items) {
-        if (!item.isActive()) continue;
+        if (!item.isActive(m_criteria)) continue;
         const bool lookUp = !walking;
         if (!walking) {
             m_walked.reserve(players.size());
@@ -404,6 +405,14 @@ bool PlayerFilter::rejectsContractType(const Person& person) const {
             return contract || !dynamic_cast<const TrialContract*>(person.contracts.anyClubContract());
     }
     return true;
+}
+
+int32_t countSetCriteria(const SearchCriteria& criteria) {
+    // The filter's list of criteria knows which are set; its tests read only the criteria given.
+    static const PlayerFilter filter;
+    const std::vector<FilterItem>& items = filter.items();
+    return static_cast<int32_t>(std::count_if(
+        items.begin(), items.end(), [&](const FilterItem& item) { return item.isActive(criteria); }));
 }
 
 }  // namespace varrow

@@ -29,7 +29,7 @@ class ProgressSteps;
 // One criterion of the player search: whether the user has set it, and the pass that removes the
 // players who fail it.
 struct FilterItem {
-    std::function<bool()> isActive;
+    std::function<bool(const SearchCriteria&)> isActive;
     QString statusText;
     // The criterion's pass over the list, with its test compiled into the walk: from the last player
     // to the first, survivors move down to the end of the list in their order and the progress
@@ -96,5 +96,8 @@ private:
     // The walked list of a search; empty between searches, but it keeps its memory for the next.
     std::vector<SearchedPlayer> m_walked;
 };
+
+// How many of the criteria the user has set.
+int32_t countSetCriteria(const SearchCriteria& criteria);
 
 }  // namespace varrow

@@ -1,18 +1,17 @@
 #include "core/search/resultlist.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
-#include "core/io/shortlistfile.h"
-#include "core/model/club.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
-#include "core/model/team.h"
 #include "core/search/textranks.h"
 
 namespace varrow {
@@ -49,25 +48,28 @@ void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, So
 
 ResultList::ResultList() = default;
 
+template <class Change>
+void ResultList::announce(ListChange change, Change&& apply) {
+    if (m_observer.aboutToChange) m_observer.aboutToChange(change);
+    const auto done = qScopeGuard([&] {
+        if (m_observer.changed) m_observer.changed(change);
+    });
+    apply();
+}
+
 void ResultList::bindDatabase(SaveGameDatabase* database) {
-    clear();
-    m_ranks.clear();
-    m_database = database;
-    m_filter.bindDatabase(database);
-    m_teamSearch.bindDatabase(database);
-}
-
-void ResultList::setOnStatus(StatusEvent handler) {
-    m_events.onStatus = handler;
-    m_filter.onStatus = std::move(handler);
-}
-
-void ResultList::setOnProgress(ProgressEvent handler) {
-    m_events.onProgress = handler;
-    m_filter.onProgress = std::move(handler);
+    announce(ListChange::Reset, [&] {
+        clearRows();
+        m_database = database;
+        m_ranks.clear();
+    });
 }
 
 void ResultList::clear() {
+    announce(ListChange::Emptied, [&] { clearRows(); });
+}
+
+void ResultList::clearRows() {
     m_rows.clear();
     m_results.clear();
     m_nameOrder.clear();
@@ -89,77 +91,35 @@ void ResultList::showResults() {
 }
 
 void ResultList::setResults(const std::vector<Person*>& players) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    m_results.reserve(players.size());
-    for (Person* person : players) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
-}
-
-bool ResultList::playerSearch() {
-    std::vector<Person*> players;
-    if (!m_filter.execute(players)) return false;
-    setResults(players);
-    return true;
-}
-
-bool ResultList::teamSearch() {
-    if (m_teamSearch.selectedSquadIndex() < 0) return false;
-    if (const Team* team = m_teamSearch.selectedTeam())
-        fillFromTeam(team);
-    else
-        fillFromClub(m_teamSearch.selectedClub());
-    return true;
-}
-
-void ResultList::fillAllPlayers() {
-    std::vector<Person*> players;
-    if (m_database) {
-        const PersonList& list = m_database->people->playerList;
-        players.reserve(static_cast<size_t>(list.count()));
-        for (int32_t i = 0; i < list.count(); ++i) players.push_back(list.get(i));
-    }
-    setResults(players);
-}
-
-void ResultList::fillFromTeam(const Team* team) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    if (team)
-        for (Person* person : squadMembers(nullptr, team)) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
-}
-
-void ResultList::fillFromClub(const Club* club) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    for (Person* person : squadMembers(club, nullptr)) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
-}
-
-void ResultList::loadShortlist(const QString& fileName) {
-    ShortlistFile file;
-    file.loadFromFile(fileName);
-    clear();
-    if (m_database)
-        for (int32_t i = 0; i < file.count(); ++i)
-            addPlayer(dynamic_cast<Person*>(m_database->people->findByUniqueID(file.item(i))));
-    showResults();
-}
-
-void ResultList::saveShortlist(const QString& fileName) const {
-    ShortlistFile file;
-    if (m_database) file.gameID = m_database->gameID;
-    for (const Person* person : m_results) file.add(person->uniqueID);
-    file.saveToFile(fileName);
+    announce(ListChange::Filled, [&] {
+        clearRows();
+        m_results.reserve(players.size());
+        for (Person* person : players) addPlayer(person);
+        showResults();
+    });
 }
 
 Person* ResultList::rowPlayer(int32_t row) const {
     return row >= 0 && row < count() ? m_results[static_cast<size_t>(m_rows[static_cast<size_t>(row)])]
                                      : nullptr;
+}
+
+int32_t ResultList::resultOfRow(int32_t row) const {
+    return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)] : -1;
+}
+
+int32_t ResultList::rowOfResult(int32_t result) const {
+    return result >= 0 && result < count() ? displayRows()[static_cast<size_t>(result)] : -1;
+}
+
+std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
+    std::vector<int32_t> rows(players.size(), -1);
+    if (players.empty()) return rows;
+    QHash<const Person*, int32_t> firstRows;
+    firstRows.reserve(count());
+    for (int32_t row = count() - 1; row >= 0; --row) firstRows.insert(rowPlayer(row), row);
+    for (size_t i = 0; i < players.size(); ++i) rows[i] = firstRows.value(players[i], -1);
+    return rows;
 }
 
 PlayerRow ResultList::rowOf(const Person& person) const {
@@ -363,9 +323,11 @@ void ResultList::clickHeader(int32_t column) {
 }
 
 void ResultList::sortBy(int32_t column, SortDirection direction) {
-    m_sortColumn = column;
-    m_sortDirection = direction;
-    sort();
+    announce(ListChange::Reordered, [&] {
+        m_sortColumn = column;
+        m_sortDirection = direction;
+        sort();
+    });
 }
 
 // Each player's key is worked out once per sort; the keys order exactly as compareRows does.

@@ -1,6 +1,6 @@
 #include "gui/app/companionwindows.h"
 
-#include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/mainwindow.h"
 #include "gui/playerinfo/comparewindow.h"
 #include "gui/playerinfo/playerinfowindow.h"
@@ -12,8 +12,8 @@ namespace varrow {
 CompanionWindows::CompanionWindows(MainWindow& window, UserDialogs& dialogs)
     : QObject(&window),
       m_window(window),
-      m_criteria(new CriteriaWindow(window.search().filter(), dialogs, &window)),
-      m_teamSearch(new TeamSearchDialog(window.search().teamSearchDialog(), &window)),
+      m_criteria(new CriteriaWindow(window.sources().filter(), dialogs, &window)),
+      m_teamSearch(new TeamSearchDialog(window.sources().teamSearch(), &window)),
       m_playerInfo(new PlayerInfoWindow(&window)),
       m_compare(new CompareWindow(&window)) {
     m_criteria->setCriteriaDir(window.settings().criteriaDir);

@@ -18,10 +18,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));
+    parser.setApplicationDescription(
+        QApplication::translate("main", "Scouting tool for FM 2005 saved games."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("game"), QStringLiteral("A saved game (*.fm) to open."),
+    parser.addPositionalArgument(QStringLiteral("game"),
+                                 QApplication::translate("main", "A saved game (*.fm) to open."),
                                  QStringLiteral("[GAME.fm]"));
     parser.process(app);
 

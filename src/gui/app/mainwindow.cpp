@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "core/export/resultlistsource.h"
 #include "core/game/savegamedatabase.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
@@ -38,23 +40,6 @@ namespace varrow {
 namespace {
 
 const QString caption = QString::fromLatin1(ProgramTitle);
-const QString SavedGamesFilter = QStringLiteral("FM 2005 Saved Games (*.fm)");
-const QString ShortlistFilter = QStringLiteral("FM Shortlist File (*.slf)");
-const QString ExportFilter =
-    QStringLiteral("CSV (Comma Delimited) (*.csv);;Text File (*.txt);;Webpage (*.html)");
-
-// Runs the cleanup when the scope ends, also by an exception.
-template <class Cleanup>
-class ScopeExit {
-public:
-    explicit ScopeExit(Cleanup cleanup) : m_cleanup(std::move(cleanup)) {}
-    ~ScopeExit() { m_cleanup(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    Cleanup m_cleanup;
-};
 
 // A long operation holds the user-interface thread: say so with the cursor.
 class BusyCursor {
@@ -64,6 +49,12 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// The platform's own Quit keys where it has them (Ctrl+Q on most desktops); Alt+F4 where it has none.
+QKeySequence quitShortcut() {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    return keys.isEmpty() ? QKeySequence(Qt::ALT | Qt::Key_F4) : keys.constFirst();
+}
 
 QString folderOf(const QString& fileName) {
     return QFileInfo(fileName).absolutePath();
@@ -91,15 +82,18 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
 
     m_settings.load(m_store, Settings::systemSources());
 
-    m_database = std::make_unique<SaveGameDatabase>();
-    // Status first, then progress: the database hands both down to its tables in that order.
-    m_database->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
-    m_database->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
+    m_session.setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
+    m_session.setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
 
     m_search = std::make_unique<ResultList>();
-    m_search->bindDatabase(m_database.get());
-    m_search->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
-    m_search->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
+    m_sources = std::make_unique<ResultSources>(*m_search);
+    m_sources->bindDatabase(&m_session.database());
+    m_session.setOnGameReplaced([this](SaveGameDatabase& game) {
+        m_sources->bindDatabase(&game);
+        emit databaseRebound();
+    });
+    m_sources->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
+    m_sources->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
 
     m_model = new ResultListModel(*m_search, this);
     m_list = new PlayerListView(*m_model, this);
@@ -140,23 +134,23 @@ void MainWindow::createActions() {
     };
     // clang-format off
     const ActionRow rows[] = {
-        {&m_loadGame,      "acLoadGame",      "&Load Game",      QKeySequence(Qt::CTRL | Qt::Key_L), nullptr,                 "load",         &MainWindow::loadGame},
-        {&m_loadShortlist, "acLoadShortlist", "Load S&hortlist", QKeySequence(),                     "Load Shortlist File",   "loadshortlist", &MainWindow::loadShortlist},
-        {&m_save,          "acSave",          "&Save Shortlist", QKeySequence(Qt::CTRL | Qt::Key_S), "Save Search Result",    "saveshortlist", &MainWindow::saveShortlist},
-        {&m_export,        "acExport",        "&Export",         QKeySequence(Qt::CTRL | Qt::Key_E), "Export Search Result",  "export",       &MainWindow::exportList},
-        {&m_options,       "acOptions",       "&Options",        QKeySequence(),                     nullptr,                 "options",      &MainWindow::showOptions},
-        {&m_exit,          "acExit",          "&Exit",           QKeySequence(Qt::ALT | Qt::Key_F4), nullptr,                 "exit",         nullptr},
-        {&m_playerSearch,  "acPlayerSearch",  "&Player Search",  QKeySequence(Qt::CTRL | Qt::Key_P), "Search For A Player",   "search",       &MainWindow::playerSearch},
-        {&m_teamSearch,    "acTeamSearch",    "&Team Search",    QKeySequence(Qt::CTRL | Qt::Key_T), "Search For A Team",     "teamsearch",   &MainWindow::teamSearch},
-        {&m_compare,       "acCompare",       "Co&mpare",        QKeySequence(Qt::CTRL | Qt::Key_M), "Compare The Selected Players", "compare", &MainWindow::compare},
-        {&m_about,         "acAbout",         "&About",          QKeySequence(),                     nullptr,                 "about",        &MainWindow::showAbout},
+        {&m_loadGame,      "acLoadGame",      QT_TR_NOOP("&Load Game"),      QKeySequence(Qt::CTRL | Qt::Key_L), nullptr,                 "load",         &MainWindow::loadGame},
+        {&m_loadShortlist, "acLoadShortlist", QT_TR_NOOP("Load S&hortlist"), QKeySequence(),                     QT_TR_NOOP("Load Shortlist File"),   "loadshortlist", &MainWindow::loadShortlist},
+        {&m_save,          "acSave",          QT_TR_NOOP("&Save Shortlist"), QKeySequence(Qt::CTRL | Qt::Key_S), QT_TR_NOOP("Save Search Result"),    "saveshortlist", &MainWindow::saveShortlist},
+        {&m_export,        "acExport",        QT_TR_NOOP("&Export"),         QKeySequence(Qt::CTRL | Qt::Key_E), QT_TR_NOOP("Export Search Result"),  "export",       &MainWindow::exportList},
+        {&m_options,       "acOptions",       QT_TR_NOOP("&Options"),        QKeySequence(),                     nullptr,                 "options",      &MainWindow::showOptions},
+        {&m_exit,          "acExit",          QT_TR_NOOP("&Exit"),           quitShortcut(),                     nullptr,                 "exit",         nullptr},
+        {&m_playerSearch,  "acPlayerSearch",  QT_TR_NOOP("&Player Search"),  QKeySequence(Qt::CTRL | Qt::Key_P), QT_TR_NOOP("Search For A Player"),   "search",       &MainWindow::playerSearch},
+        {&m_teamSearch,    "acTeamSearch",    QT_TR_NOOP("&Team Search"),    QKeySequence(Qt::CTRL | Qt::Key_T), QT_TR_NOOP("Search For A Team"),     "teamsearch",   &MainWindow::teamSearch},
+        {&m_compare,       "acCompare",       QT_TR_NOOP("Co&mpare"),        QKeySequence(Qt::CTRL | Qt::Key_M), QT_TR_NOOP("Compare The Selected Players"), "compare", &MainWindow::compare},
+        {&m_about,         "acAbout",         QT_TR_NOOP("&About"),          QKeySequence(),                     nullptr,                 "about",        &MainWindow::showAbout},
     };
     // clang-format on
     for (const ActionRow& row : rows) {
-        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        auto* action = new QAction(tr(row.caption), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcut(row.shortcut);
-        if (row.hint) action->setToolTip(QString::fromLatin1(row.hint));
+        if (row.hint) action->setToolTip(tr(row.hint));
         if (row.icon)
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(row.icon))));
         if (row.slot) connect(action, &QAction::triggered, this, row.slot);
@@ -167,10 +161,10 @@ void MainWindow::createActions() {
 }
 
 void MainWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(m_loadGame);
-    m_recentGames = file->addMenu(QStringLiteral("&Recent Games"));
+    m_recentGames = file->addMenu(tr("&Recent Games"));
     m_recentGames->setObjectName(QStringLiteral("mnuRecentGames"));
     connect(m_recentGames, &QMenu::aboutToShow, this, &MainWindow::updateRecentGames);
     file->addAction(m_loadShortlist);
@@ -181,18 +175,18 @@ void MainWindow::createMenus() {
     file->addSeparator();
     file->addAction(m_exit);
 
-    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    QMenu* search = menuBar()->addMenu(tr("&Search"));
     search->setObjectName(QStringLiteral("mnuSearch"));
     search->addAction(m_playerSearch);
     search->addAction(m_teamSearch);
     search->addSeparator();
     search->addAction(m_compare);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(m_about);
 
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
+    QToolBar* tools = addToolBar(tr("Tools"));
     tools->setObjectName(QStringLiteral("tbMain"));
     tools->setMovable(false);
     tools->setIconSize(QSize(16, 16));
@@ -218,10 +212,11 @@ void MainWindow::applyPlacement() {
 }
 
 void MainWindow::updateActions() {
-    const bool hasPlayers = m_gameLoaded && m_search->count() > 0;
-    m_loadShortlist->setEnabled(m_gameLoaded);
-    m_playerSearch->setEnabled(m_gameLoaded);
-    m_teamSearch->setEnabled(m_gameLoaded);
+    const bool loaded = gameLoaded();
+    const bool hasPlayers = loaded && m_search->count() > 0;
+    m_loadShortlist->setEnabled(loaded);
+    m_playerSearch->setEnabled(loaded);
+    m_teamSearch->setEnabled(loaded);
     m_save->setEnabled(hasPlayers);
     m_export->setEnabled(hasPlayers);
     const int selected = hasPlayers ? m_list->selectedRowCount(maxComparedPlayers) : 0;
@@ -233,8 +228,8 @@ void MainWindow::updateRecentGames() {
     int number = 0;
     for (const QString& game : m_settings.recentGames) {
         ++number;
-        QAction* action = m_recentGames->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(game)));
+        QAction* action =
+            m_recentGames->addAction(tr("&%1 %2").arg(number).arg(QDir::toNativeSeparators(game)));
         action->setEnabled(QFileInfo::exists(game));
         connect(action, &QAction::triggered, this, [this, game] { loadGameFile(game); });
     }
@@ -242,7 +237,7 @@ void MainWindow::updateRecentGames() {
 }
 
 void MainWindow::showCount() {
-    m_statusBar->setPbText(QString::number(m_search->count()) + QStringLiteral(" Players Found"));
+    m_statusBar->setPbText(tr("%n Players Found", nullptr, m_search->count()));
 }
 
 void MainWindow::runCommand(const std::function<void()>& command) {
@@ -251,14 +246,14 @@ void MainWindow::runCommand(const std::function<void()>& command) {
     } catch (const VarrowError& e) {
         m_dialogs.showError(this, e.message());
     } catch (const std::bad_alloc&) {
-        m_dialogs.showError(this, QStringLiteral("Out of memory."));
+        m_dialogs.showError(this, tr("Out of memory."));
     } catch (const std::exception& e) {
         m_dialogs.showError(this, QString::fromLocal8Bit(e.what()));
     }
 }
 
 void MainWindow::setCriteriaEditor(PlayerFilter::ShowCriteria edit) {
-    m_search->filter().onShowCriteria = std::move(edit);
+    m_sources->filter().onShowCriteria = std::move(edit);
 }
 
 void MainWindow::setTeamSearchDialog(ConfirmTeamSearch confirm) {
@@ -289,7 +284,7 @@ void MainWindow::loadGame() {
                             ? m_settings.gameDir
                             : QDir(m_settings.gameDir).filePath(QFileInfo(m_lastGame).fileName());
     const QString fileName =
-        m_dialogs.openFileName(this, QStringLiteral("Load Saved Game"), dir, SavedGamesFilter);
+        m_dialogs.openFileName(this, tr("Load Saved Game"), dir, tr("FM 2005 Saved Games (*.fm)"));
     if (fileName.isEmpty()) return;
     loadGameFile(fileName);
 }
@@ -297,44 +292,24 @@ void MainWindow::loadGame() {
 void MainWindow::loadGameFile(const QString& fileName) {
     m_settings.gameDir = folderOf(fileName);
     m_lastGame = fileName;
-    m_database->fileName = fileName;
-    m_database->loadLangDB = m_settings.loadLangDb;
-    m_database->languageID = m_settings.languageId;
-    m_database->langDBFileName = m_settings.langDb;
+    const GameFiles files{fileName, m_settings.langDb, m_settings.loadLangDb, m_settings.languageId};
 
     repaint();
     m_statusBar->setPbVisible(true);
-    m_gameLoaded = false;
-    m_search->clear();
-    m_list->reload();
-    updateActions();
-
-    // Whatever the load reads stays safe from every later output of this run.
-    m_guard.addInput(fileName);
-    if (m_settings.loadLangDb) m_guard.addInput(m_settings.langDb);
+    // A failed load keeps the open game, its list and what the status bar says of it.
+    const QString kept = m_statusBar->status();
     runCommand([&] {
         BusyCursor busy;
-        ScopeExit hideProgress([&] { m_statusBar->setPbVisible(false); });
+        const auto hideProgress = qScopeGuard([&] { m_statusBar->setPbVisible(false); });
         try {
-            m_database->load();
+            m_session.open(files);
         } catch (...) {
-            // Nothing of the failed file stays reachable: the tables are emptied and every list
-            // that referred to them is bound to the empty database.
-            m_database->clearAll();
-            m_search->bindDatabase(m_database.get());
-            m_list->reload();
-            m_statusBar->setDate(QDate());
-            m_statusBar->setStatus(QString());
-            emit databaseRebound();
+            m_statusBar->setStatus(kept);
             throw;
         }
-        m_search->bindDatabase(m_database.get());
-        m_list->reload();
-        m_statusBar->setDate(m_database->gameDate.asDateTime());
+        m_statusBar->setDate(database().gameDate.asDateTime());
         m_statusBar->setStatus(QFileInfo(fileName).completeBaseName());
-        m_gameLoaded = true;
         m_settings.addRecentGame(QFileInfo(fileName).absoluteFilePath());
-        emit databaseRebound();
     });
     // The menu itself is rebuilt when it opens: this may run from one of its items.
     m_recentGames->setEnabled(!m_settings.recentGames.isEmpty());
@@ -342,73 +317,71 @@ void MainWindow::loadGameFile(const QString& fileName) {
 }
 
 void MainWindow::playerSearch() {
-    if (!m_gameLoaded) return;
+    if (!gameLoaded()) return;
     const QString kept = m_statusBar->status();
     runCommand([&] {
         m_statusBar->setPbVisible(true);
-        ScopeExit restore([&] {
+        const auto restore = qScopeGuard([&] {
             m_statusBar->setPbVisible(false);
             m_statusBar->setStatus(kept);
             showCount();
             updateActions();
         });
-        if (m_search->playerSearch()) m_list->reload();
+        m_sources->searchPlayers();
     });
 }
 
 void MainWindow::teamSearch() {
-    if (!m_gameLoaded) return;
+    if (!gameLoaded()) return;
     const QString kept = m_statusBar->status();
     runCommand([&] {
-        ScopeExit restore([&] {
+        const auto restore = qScopeGuard([&] {
             showCount();
             m_statusBar->setStatus(kept);
             updateActions();
         });
         const bool confirmed = m_confirmTeamSearch ? m_confirmTeamSearch() : true;
-        if (confirmed && m_search->teamSearch()) m_list->reload();
+        if (confirmed) m_sources->searchTeams();
     });
 }
 
 void MainWindow::saveShortlist() {
     if (m_search->count() == 0) return;
-    const QString fileName =
-        m_dialogs.saveFileName(this, QStringLiteral("Save Search Result"), m_settings.saveDir,
-                               ShortlistFilter, QStringLiteral("slf"));
+    const QString fileName = m_dialogs.saveFileName(this, tr("Save Search Result"), m_settings.saveDir,
+                                                    tr("FM Shortlist File (*.slf)"), QStringLiteral("slf"));
     if (fileName.isEmpty()) return;
     m_settings.saveDir = folderOf(fileName);
     runCommand([&] {
-        m_guard.check(fileName);
-        m_search->saveShortlist(fileName);
+        writeGuard().check(fileName);
+        m_sources->saveShortlist(fileName);
     });
 }
 
 void MainWindow::loadShortlist() {
-    if (!m_gameLoaded) return;
-    const QString fileName =
-        m_dialogs.openFileName(this, QStringLiteral("Load Shortlist"), m_settings.saveDir, ShortlistFilter);
+    if (!gameLoaded()) return;
+    const QString fileName = m_dialogs.openFileName(this, tr("Load Shortlist"), m_settings.saveDir,
+                                                    tr("FM Shortlist File (*.slf)"));
     if (fileName.isEmpty()) return;
     m_settings.saveDir = folderOf(fileName);
-    m_statusBar->setPbText(QStringLiteral("Loading Shortlist File"));
+    m_statusBar->setPbText(tr("Loading Shortlist File"));
     runCommand([&] {
-        ScopeExit show([&] {
-            m_list->reload();
+        const auto show = qScopeGuard([&] {
             showCount();
             updateActions();
         });
-        m_search->loadShortlist(fileName);
+        m_sources->loadShortlist(fileName);
     });
 }
 
 void MainWindow::exportList() {
     if (m_search->count() == 0) return;
-    const QString fileName =
-        m_dialogs.saveFileName(this, QStringLiteral("Export Search Result"), m_settings.exportDir,
-                               ExportFilter, QStringLiteral("csv"));
+    const QString fileName = m_dialogs.saveFileName(
+        this, tr("Export Search Result"), m_settings.exportDir,
+        tr("CSV (Comma Delimited) (*.csv);;Text File (*.txt);;Webpage (*.html)"), QStringLiteral("csv"));
     if (fileName.isEmpty()) return;
     m_settings.exportDir = folderOf(fileName);
     runCommand([&] {
-        m_guard.check(fileName);
+        writeGuard().check(fileName);
         BusyCursor busy;
         const ColumnLayout layout = m_list->columnLayout();
         const ResultListSource source(*m_search, layout);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/io/writeguard.h"
+#include "core/game/gamesession.h"
 #include "core/model/person.h"
 #include "core/search/playerfilter.h"
 #include "gui/app/settings.h"
@@ -23,6 +23,7 @@ class ResultListModel;
 class StatusBar;
 class SaveGameDatabase;
 class ResultList;
+class ResultSources;
 class UserDialogs;
 
 // Varrow's one main window: it owns the loaded game and the result list, shows the players in a
@@ -39,15 +40,17 @@ public:
     MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    SaveGameDatabase& database() const { return *m_database; }
+    SaveGameDatabase& database() const { return m_session.database(); }
+    GameSession& session() { return m_session; }
     ResultList& search() const { return *m_search; }
+    ResultSources& sources() const { return *m_sources; }
     Settings& settings() { return m_settings; }
     PlayerListView& playerList() const { return *m_list; }
     StatusBar& varrowStatusBar() const { return *m_statusBar; }
-    // Whether the last load succeeded.
-    bool gameLoaded() const { return m_gameLoaded; }
+    // Whether a game is open. A failed load keeps the game that was open before it.
+    bool gameLoaded() const { return m_session.isOpen(); }
     // The files of this run that nothing may be written over (the loaded game, the language database).
-    WriteGuard& writeGuard() { return m_guard; }
+    WriteGuard& writeGuard() { return m_session.writeGuard(); }
 
     // Where the search windows plug in. The criteria window edits the filter's criteria before each
     // Player Search; without one, Player Search runs with the criteria as they are. The team search
@@ -81,8 +84,8 @@ signals:
     void playerInfoRequested(varrow::Person* player);
     // Compare with two to four rows selected, in display order.
     void compareRequested(const std::vector<varrow::Person*>& players);
-    // After every load, failed ones too: the result list, the filter and the team search are bound
-    // to the database again, so windows that show their lists must refill them.
+    // After every load that replaced the open game: the result list, the filter and the team search
+    // are bound to the new database, so windows that show their lists must refill them.
     void databaseRebound();
 
 protected:
@@ -103,15 +106,14 @@ private:
     QSettings& m_store;
     UserDialogs& m_dialogs;
     Settings m_settings;
-    // Declared before the search object, which refers to it and so goes first.
-    std::unique_ptr<SaveGameDatabase> m_database;
+    // Declared before the search object, which refers to its game and so goes first.
+    GameSession m_session;
     std::unique_ptr<ResultList> m_search;
+    std::unique_ptr<ResultSources> m_sources;
     ResultListModel* m_model = nullptr;
     PlayerListView* m_list = nullptr;
     StatusBar* m_statusBar = nullptr;
-    WriteGuard m_guard;
     ConfirmTeamSearch m_confirmTeamSearch;
-    bool m_gameLoaded = false;
     // The file of the last load, preselected in the Load Game dialog.
     QString m_lastGame;
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <set>
 
@@ -31,6 +32,7 @@ int rowHeightFor(const QFontMetrics& metrics) {
 
 PlayerListView::PlayerListView(ResultListModel& model, QWidget* parent) : QTableView(parent), m_model(model) {
     setObjectName(QStringLiteral("lvPlayers"));
+    setAccessibleName(tr("Players"));
     setModel(&m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -64,6 +66,18 @@ PlayerListView::PlayerListView(ResultListModel& model, QWidget* parent) : QTable
 
     setColumnLayout(ColumnLayout());
     updateSortIndicator();
+
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, &PlayerListView::rememberSelection);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        updateSortIndicator();
+        m_typed.clear();
+        restoreSelection();
+        showCurrent();
+    });
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        updateSortIndicator();
+        showCurrent();
+    });
 }
 
 ColumnLayout PlayerListView::columnLayout() const {
@@ -145,15 +159,56 @@ void PlayerListView::showHeaderMenu(const QPoint& position) {
 
 void PlayerListView::sortByHeader(int column) {
     m_model.search().clickHeader(column);
-    reload();
     emit sorted();
 }
 
-void PlayerListView::reload() {
-    m_model.reload();
-    updateSortIndicator();
-    m_typed.clear();
-    scrollToTop();
+void PlayerListView::rememberSelection() {
+    m_keptSelection.clear();
+    m_keptCurrent = nullptr;
+    // Only a new fill of the same game can hold the same players again.
+    if (m_model.lastChange() != ListChange::Filled) return;
+    const QModelIndex current = currentIndex();
+    m_keptCurrent = m_model.player(current.row());
+    m_keptColumn = current.isValid() ? current.column() : NameColumn;
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.insert(row);
+    for (int row : rows)
+        if (const Person* player = m_model.player(row)) m_keptSelection.push_back(player);
+}
+
+void PlayerListView::restoreSelection() {
+    if (m_keptSelection.empty() && !m_keptCurrent) return;
+    std::vector<const Person*> players = m_keptSelection;
+    players.push_back(m_keptCurrent);
+    const std::vector<int32_t> rows = m_model.search().rowsOfPlayers(players);
+    const int currentRow = rows.back();
+    std::vector<int32_t> selected;
+    std::copy_if(rows.begin(), rows.end() - 1, std::back_inserter(selected),
+                 [](int32_t row) { return row >= 0; });
+    std::sort(selected.begin(), selected.end());
+    // Neighbouring rows go in as one range: a long selection stays a few ranges.
+    QItemSelection selection;
+    const int lastColumn = m_model.columnCount() - 1;
+    for (size_t begin = 0, end; begin < selected.size(); begin = end) {
+        end = begin + 1;
+        while (end < selected.size() && selected[end] <= selected[end - 1] + 1) ++end;
+        selection.select(m_model.index(selected[begin], 0), m_model.index(selected[end - 1], lastColumn));
+    }
+    if (currentRow >= 0)
+        selectionModel()->setCurrentIndex(m_model.index(currentRow, m_keptColumn),
+                                          QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_keptSelection.clear();
+    m_keptCurrent = nullptr;
+}
+
+void PlayerListView::showCurrent() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        scrollTo(current);
+    else
+        scrollToTop();
 }
 
 QModelIndex PlayerListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -38,9 +38,6 @@ public:
     // The column menu of the header, built afresh with the current check marks.
     QMenu* headerMenu();
 
-    // The core's list changed (filled, sorted, cleared): show it and its sort indicator.
-    void reload();
-
     // Type-ahead: matches the Name column through the core, whatever the sort column.
     void keyboardSearch(const QString& search) override;
 
@@ -54,6 +51,11 @@ signals:
 
 private:
     void sortByHeader(int column);
+    // Around a change of the list: a new fill keeps the selected players selected and the current
+    // player current where it still holds them; the current player stays in sight.
+    void rememberSelection();
+    void restoreSelection();
+    void showCurrent();
     void showHeaderMenu(const QPoint& position);
     void updateSortIndicator();
 
@@ -61,6 +63,9 @@ private:
     QMenu* m_headerMenu = nullptr;
     // Widths of hidden columns, which the header reports as 0.
     std::array<int, ResultColumnCount> m_widths{};
+    std::vector<const Person*> m_keptSelection;
+    const Person* m_keptCurrent = nullptr;
+    int m_keptColumn = 0;
     QString m_typed;
     QElapsedTimer m_typedTimer;
 };

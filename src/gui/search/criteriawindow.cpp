@@ -231,8 +231,8 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     m_division = recordCombo(QStringLiteral("cmbDivision"));
     generalGrid->addWidget(m_division, 7, 1, 1, 3);
 
-    QGroupBox* positions = group(QStringLiteral("&Positions"), QStringLiteral("gbPositions"));
-    auto* positionGrid = new QGridLayout(positions);
+    QGroupBox* positionBox = group(QStringLiteral("&Positions"), QStringLiteral("gbPositions"));
+    auto* positionGrid = new QGridLayout(positionBox);
     const std::pair<bool C::*, const char*> left[] = {
         {&C::cbGoalkeeper, "Goalkeeper"},
         {&C::cbDefender, "Defender"},
@@ -277,7 +277,7 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     auto* columns = new QHBoxLayout(page);
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addWidget(general);
-    leftColumn->addWidget(positions);
+    leftColumn->addWidget(positionBox);
     leftColumn->addStretch();
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(ability);
@@ -373,7 +373,7 @@ void CriteriaWindow::showLists(const SearchCriteria& criteria) {
     m_nation->setItems(recordTexts(criteria.cmbNation));
     m_based->setItems(recordTexts(criteria.cmbBased));
     m_division->setItems(recordTexts(criteria.cmbDivision));
-    C& shown = m_shown.criteria();
+    C& shown = m_shown;
     shown.cmbNation = criteria.cmbNation;
     shown.cmbBased = criteria.cmbBased;
     shown.cmbDivision = criteria.cmbDivision;
@@ -406,8 +406,8 @@ void CriteriaWindow::storeValues(SearchCriteria& criteria) const {
 }
 
 const SearchCriteria& CriteriaWindow::shownCriteria() {
-    storeValues(m_shown.criteria());
-    return m_shown.criteria();
+    storeValues(m_shown);
+    return m_shown;
 }
 
 bool CriteriaWindow::editCriteria(SearchCriteria& criteria) {
@@ -464,10 +464,8 @@ QString CriteriaWindow::summaryText() const {
 
 void CriteriaWindow::updateSummary() {
     if (m_showing || !m_summary) return;
-    const std::vector<FilterItem>& items = m_shown.items();
-    storeValues(m_shown.criteria());
-    const auto set =
-        std::count_if(items.begin(), items.end(), [](const FilterItem& item) { return item.isActive(); });
+    storeValues(m_shown);
+    const int32_t set = countSetCriteria(m_shown);
     if (set == 0)
         m_summary->setText(QStringLiteral("No criteria set"));
     else if (set == 1)

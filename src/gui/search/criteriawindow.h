@@ -96,8 +96,8 @@ private:
     UserDialogs& m_dialogs;
     WriteGuard* m_writeGuard = nullptr;
     QString m_criteriaDir;
-    // Holds the shown values and the lists, so that the summary can ask the criteria which are set.
-    PlayerFilter m_shown;
+    // The shown values and the lists, for the summary's count of the criteria set.
+    SearchCriteria m_shown;
     bool m_showing = false;
 
     QTabWidget* m_pages = nullptr;

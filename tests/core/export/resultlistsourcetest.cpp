@@ -49,7 +49,7 @@ TEST(ColumnLayout, VisibleColumnsInDisplayOrder) {
 class ResultListSourceTest : public SearchWorldTest {};
 
 TEST_F(ResultListSourceTest, ExportsTheListAsShown) {
-    search.fillFromClub(db.clubs->get(0));
+    sources.fillFromClub(db.clubs->get(0));
     // By ability, ties in Name order: Tomas, then Pia and Anna twice, then Bebeto.
     search.clickHeader(findResultColumn(QStringLiteral("Ability")));
     const ColumnLayout layout = ColumnLayout::showing({6, 0, 7, 22});
@@ -110,7 +110,7 @@ QByteArray exported(const ExportSource& source) {
 // (German dots, French narrow spaces, none at all in C) and under Indian grouping, which only the
 // locale itself writes.
 TEST_F(ResultListSourceTest, CellValuesWriteAsTheListShowsThem) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const ColumnLayout layout = ColumnLayout::allColumns();
     const ResultListSource source(search, layout);
     ASSERT_GT(source.rowCount(), 0);

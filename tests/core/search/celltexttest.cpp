@@ -35,7 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(CellTextTest, EveryColumnOfAContractedPlayer) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     expectCells(Tomas, {
                            {"Name", "Varek, Tomas"},
                            {"Nation", "Norlund"},
@@ -80,7 +80,7 @@ TEST_F(CellTextTest, EveryColumnOfAContractedPlayer) {
 }
 
 TEST_F(CellTextTest, FallbacksOfFreeAgentsLoanPlayersAndReserves) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     expectCells(Al, {
                         {"Club", ""},
                         {"Division", ""},
@@ -114,7 +114,7 @@ TEST_F(CellTextTest, FallbacksOfFreeAgentsLoanPlayersAndReserves) {
 }
 
 TEST_F(CellTextTest, ScoutRatingShowsTheRatingTextWithTwoDecimals) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const int32_t column = findResultColumn(QStringLiteral("Scout Rating"));
     const QRegularExpression pattern(QStringLiteral("^\\d+\\.\\d\\d % \\((GK|D|DM|M|AM|W|A|\\?)\\)$"));
     for (int32_t row = 0; row < search.count(); ++row) {
@@ -126,7 +126,7 @@ TEST_F(CellTextTest, ScoutRatingShowsTheRatingTextWithTwoDecimals) {
 }
 
 TEST_F(CellTextTest, OutsideTheTableOrTheListIsEmpty) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     EXPECT_EQ(search.cellText(0, -1), QString());
     EXPECT_EQ(search.cellText(0, ResultColumnCount), QString());
     EXPECT_EQ(search.cellText(search.count(), 0), QString());

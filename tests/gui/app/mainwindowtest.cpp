@@ -12,9 +12,11 @@
 #include "apptestsupport.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/gamedate.h"
+#include "core/io/writeguard.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/searchcriteria.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
@@ -111,14 +113,14 @@ TEST_F(MainWindowTest, EnabledCommandsFollowEveryCommand) {
     EXPECT_EQ(bar().pbText(), QStringLiteral("2 Players Found"));
     EXPECT_EQ(enabledCommands(), sorted(WithPlayers));
 
-    // Loading again empties the list before anything else; a failed load leaves only the start.
+    // A failed load keeps the open game and its list, and every command with them.
     const QByteArray bytes = fileBytes(game);
     load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
-    EXPECT_EQ(count(), 0);
-    EXPECT_EQ(enabledCommands(), sorted(AlwaysEnabled));
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(enabledCommands(), sorted(WithPlayers));
 }
 
-TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadEmptiesEverything) {
+TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadKeepsIt) {
     QSignalSpy rebound(window.get(), &MainWindow::databaseRebound);
     load(game);
     ASSERT_EQ(dialogs.questions.size(), 1u);
@@ -139,23 +141,34 @@ TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadEmptiesEverything) {
     window->loadGame();
     EXPECT_EQ(QFileInfo(dialogs.questions.back().dir).fileName(), QStringLiteral("career.fm"));
 
-    window->search().teamSearchDialog().setSearchText(QStringLiteral("a"));
-    ASSERT_FALSE(window->search().teamSearchDialog().matchingClubs().empty());
+    window->sources().teamSearch().setSearchText(QStringLiteral("a"));
+    const size_t clubs = window->sources().teamSearch().matchingClubs().size();
+    ASSERT_GT(clubs, 0u);
     action("acPlayerSearch")->trigger();
+    const int listed = count();
+    ASSERT_GT(listed, 0);
+    const QString date = bar().dateText();
 
+    // A truncated game: its error shows, and the game before it stays open with its list, its name
+    // and date in the status bar, and the team search's clubs.
     const QByteArray bytes = fileBytes(game);
-    load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
+    const QString broken = folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2));
+    load(broken);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_FALSE(dialogs.errors[0].isEmpty());
-    EXPECT_EQ(bar().status(), QString());
-    EXPECT_EQ(bar().dateText(), QString());
+    EXPECT_EQ(bar().status(), QStringLiteral("career"));
+    EXPECT_EQ(bar().dateText(), date);
     EXPECT_FALSE(bar().pbVisible());
-    EXPECT_FALSE(window->gameLoaded());
-    EXPECT_EQ(listedRows(), 0);
-    EXPECT_EQ(rebound.count(), 2);
-    // Nothing of the failed file is left to pick: the team search has no club to offer.
-    window->search().teamSearchDialog().setSearchText(QStringLiteral("a"));
-    EXPECT_TRUE(window->search().teamSearchDialog().matchingClubs().empty());
+    EXPECT_TRUE(window->gameLoaded());
+    EXPECT_EQ(count(), listed);
+    EXPECT_EQ(listedRows(), listed);
+    EXPECT_EQ(window->playerList().model()->index(0, NameColumn).data().toString(),
+              window->search().cellText(0, NameColumn));
+    EXPECT_EQ(rebound.count(), 1);
+    EXPECT_EQ(window->sources().teamSearch().matchingClubs().size(), clubs);
+    EXPECT_EQ(window->settings().recentGames.size(), 1);
+    // What the failed load read is kept safe all the same.
+    EXPECT_THROW(window->writeGuard().check(broken), WriteRefusedError);
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
@@ -198,7 +211,7 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
 TEST_F(MainWindowTest, SearchesFillTheListAndReportInTheStatusBar) {
     load(game);
     QStringList texts;
-    window->search().setOnStatus([&](const QString& text) {
+    window->sources().setOnStatus([&](const QString& text) {
         texts << text;
         bar().setStatus(text);
     });
@@ -210,7 +223,7 @@ TEST_F(MainWindowTest, SearchesFillTheListAndReportInTheStatusBar) {
     EXPECT_EQ(bar().pbText(), QString::number(count()) + QStringLiteral(" Players Found"));
 
     // The team search dialog chose a club's first squad.
-    TeamSearch& teams = window->search().teamSearchDialog();
+    TeamSearch& teams = window->sources().teamSearch();
     window->setTeamSearchDialog([&] {
         teams.setSearchText(QStringLiteral("a"));
         teams.selectSquad(1);

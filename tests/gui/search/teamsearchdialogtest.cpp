@@ -11,6 +11,7 @@
 #include "core/model/club.h"
 #include "core/search/filterworld.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/search/teamsearchdialog.h"
 #include "searchguitest.h"
 
@@ -41,7 +42,7 @@ protected:
             for (int32_t team : teams)
                 world.teams[team].members.push_back(static_cast<int32_t>(world.players.size()) - 1);
         }
-        search.bindDatabase(&world.load());
+        sources.bindDatabase(&world.load());
         dialog.reset();
     }
 
@@ -79,14 +80,15 @@ protected:
     // Runs the Team Search command: the dialog, then the list when it was confirmed.
     bool teamSearch(std::function<void()> act) {
         whenShown(dialog, std::move(act));
-        return dialog.run() && search.teamSearch();
+        return dialog.run() && sources.searchTeams();
     }
     QStringList listed() const { return secondNames(search.results()); }
 
     LocaleGuard english{QLocale(QLocale::English, QLocale::UnitedStates)};
     SearchWorld world;
     ResultList search;
-    TeamSearchDialog dialog{search.teamSearchDialog()};
+    ResultSources sources{search};
+    TeamSearchDialog dialog{sources.teamSearch()};
 };
 
 TEST_F(TeamSearchDialogTest, ClubsAreListedAsTheUserTypes) {
@@ -138,14 +140,14 @@ TEST_F(TeamSearchDialogTest, OkListsTheClubOrTheSquadChosen) {
             squads()->setCurrentIndex(c.squad);
             QTest::mouseClick(control<QPushButton>("btnOK"), Qt::LeftButton);
         }));
-        EXPECT_EQ(search.teamSearchDialog().selectedClubRow(), c.row);
+        EXPECT_EQ(sources.teamSearch().selectedClubRow(), c.row);
         std::vector<Person*> results = search.results();
         EXPECT_EQ(secondNames(results), c.players);
     }
 }
 
 TEST_F(TeamSearchDialogTest, CancelOrAnEmptySquadListLeavesTheListAlone) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const QStringList before = listed();
     const std::function<void()> acts[] = {
         [&] {
@@ -177,7 +179,7 @@ TEST_F(TeamSearchDialogTest, FocusStartsInTheSearchTextAndTabFollowsTheDialogsOr
     whenShown(dialog, [&] {
         QTest::keyClicks(edit(), "united");
         clubList()->selectionModel()->clear();
-        search.teamSearchDialog().selectClubRow(-1);
+        sources.teamSearch().selectClubRow(-1);
         QStringList order;
         QWidget* widget = edit();
         for (int i = 0; i < 5; ++i) {
@@ -219,7 +221,7 @@ TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithN
     dialog.run();
 
     world.addTeam(world.addClub("Dundee United", 0));
-    search.bindDatabase(&world.load());
+    sources.bindDatabase(&world.load());
     dialog.reset();
     whenShown(dialog, [&] {
         EXPECT_EQ(edit()->text(), "united");
@@ -230,9 +232,9 @@ TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithN
         dialog.reject();
     });
     dialog.run();
-    EXPECT_EQ(search.teamSearchDialog().selectedClubRow(), -1);
-    EXPECT_EQ(search.teamSearchDialog().selectedSquadIndex(), -1);
-    EXPECT_FALSE(search.teamSearch());
+    EXPECT_EQ(sources.teamSearch().selectedClubRow(), -1);
+    EXPECT_EQ(sources.teamSearch().selectedSquadIndex(), -1);
+    EXPECT_FALSE(sources.searchTeams());
 }
 
 }  // namespace
