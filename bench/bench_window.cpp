@@ -1,7 +1,8 @@
 // The main window over a generated world of 250,000 people, on the offscreen platform: the list shown
-// after a fill of every player, header clicks that sort by Name, Scout Rating and Contract End (each
-// until the list is painted again), End to the last row, a page of rows painted, a type-ahead
-// keystroke that matches no name, and the memory of the window with the list filled.
+// after a Player Search of every player and after a fill, header clicks that sort by Scout Rating,
+// Contract End, Club and Name (each until the list is painted again), End to the last row, a page of
+// rows painted, a type-ahead keystroke that matches no name, and the memory of the window with the
+// list filled.
 //
 //   bench_window [--people N] [FILE]
 #include <QApplication>
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
 
     measure("load the game", [&] { window.loadGameFile(file); });
     const int64_t loadedKb = residentKilobytes();
+    // What a user waits for after OK in Player Search with no criterion: the fill, its first sort (by
+    // Name) and the list painted.
+    measure("Player Search of everyone, OK -> list shown", [&] {
+        sources.fillAllPlayers();
+        paint();
+    });
     sources.fillAllPlayers();
     std::printf("players: %d, rows on screen: %d\n", search.count(),
                 rows->height() / list.verticalHeader()->defaultSectionSize());
@@ -113,6 +120,7 @@ int main(int argc, char** argv) {
         const char* second;
     } sorts[] = {{"Scout Rating", "click Scout Rating (highest first)", "click Scout Rating again"},
                  {"Contract End", "click Contract End", "click Contract End again"},
+                 {"Club", "click Club", "click Club again"},
                  {"Name", "click Name (A on top)", "click Name again (Z on top)"}};
     for (const auto& s : sorts) {
         const int column = findResultColumn(QString::fromLatin1(s.title));

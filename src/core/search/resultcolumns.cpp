@@ -262,6 +262,11 @@ int32_t findResultColumn(const QString& title) {
     return -1;
 }
 
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity) {
+    const PlayerView* view = const_cast<Person&>(player).asPlayer();
+    return {player, view->playerData(), view->scoutRating(), gameDate, similarity};
+}
+
 QString textValue(const PlayerRow& row, int32_t column) {
     const ResultColumn* c = resultColumn(column);
     return c && c->kind == ColumnKind::Text ? c->value.text(row) : QString();

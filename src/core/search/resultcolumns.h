@@ -30,6 +30,9 @@ struct PlayerRow {
 
 constexpr double NoSimilarity = -1;
 
+// The row of a listed player (a person with a player view) in a game of that date.
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity = NoSimilarity);
+
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
 // Text columns read Text, Number and Amount columns Integer, Date columns Date, the Rating column
 // Rating (its cell shows the rating text), Percent columns Rating (an empty cell when negative).

@@ -13,6 +13,7 @@
 #include "core/model/playerdata.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
+#include "core/search/textranks.h"
 
 namespace varrow {
 
@@ -61,6 +62,7 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
     announce(ListChange::Reset, [&] {
         clearRows();
         m_database = database;
+        m_ranks.clear();
     });
 }
 
@@ -144,10 +146,8 @@ double ResultList::rowSimilarity(int32_t row) const {
 PlayerRow ResultList::rowOf(int32_t result) const {
     const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
-    const PlayerView* player = const_cast<Person&>(person).asPlayer();
-    return {person, player->playerData(), player->scoutRating(),
-            m_database ? m_database->gameDate : NoGameDate,
-            m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]};
+    return playerRow(person, m_database ? m_database->gameDate : NoGameDate,
+                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]);
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -232,31 +232,39 @@ QString ResultList::nameOf(int32_t result) const {
     return textValue(rowOf(result), NameColumn);
 }
 
+std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
+    const ResultColumn* c = resultColumn(column);
+    std::vector<uint32_t> ranks;
+    if (!c || c->kind != ColumnKind::Text) return ranks;
+    const bool ranked =
+        m_database && std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
+            return PlayerRanks::isRanked(*m_database, *person);
+        });
+    if (ranked) {
+        const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
+        ranks.reserve(m_results.size());
+        for (const Person* person : m_results)
+            ranks.push_back(game[static_cast<size_t>(person->playerIndex)]);
+        return ranks;
+    }
+    std::vector<QString> texts;
+    texts.reserve(m_results.size());
+    for (int32_t i = 0; i < count(); ++i) texts.push_back(c->value.text(rowOf(i)));
+    return collatedRanks(texts);
+}
+
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        // A key per player, each name made in the same buffer. Players of equal keys keep their
-        // order in the fill, as a stable sort would leave them.
-        struct Keyed {
-            QCollatorSortKey key;
-            int32_t result;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(m_results.size());
-        QString name;
-        for (int32_t i = 0; i < count(); ++i) {
-            name.resize(0);
-            m_results[static_cast<size_t>(i)]->appendListName(name);
-            keyed.push_back({m_textOrder.sortKeyFolding(name), i});
-        }
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-            const int order = a.key.compare(b.key);
-            return order != 0 ? order < 0 : a.result < b.result;
-        });
+        // Players of equal names keep their order in the fill, as a stable sort would leave them.
+        const std::vector<uint32_t> ranks = textRanks(NameColumn);
+        std::vector<uint64_t> keyed(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) keyed[i] = uint64_t{ranks[i]} << 32 | i;
+        std::sort(keyed.begin(), keyed.end());
         m_nameOrder.resize(keyed.size());
         m_nameTies.assign(keyed.size(), false);
         for (size_t i = 0; i < keyed.size(); ++i) {
-            m_nameOrder[i] = keyed[i].result;
-            m_nameTies[i] = i > 0 && keyed[i].key.compare(keyed[i - 1].key) == 0;
+            m_nameOrder[i] = static_cast<int32_t>(keyed[i] & 0xFFFFFFFFu);
+            m_nameTies[i] = i > 0 && (keyed[i] >> 32) == (keyed[i - 1] >> 32);
         }
     }
     return m_nameOrder;
@@ -363,11 +371,8 @@ void ResultList::sort() {
     };
     switch (c->kind) {
         case ColumnKind::Text: {
-            const auto keys =
-                keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });
-            stableSortRows(
-                m_rows, keys, m_sortDirection,
-                [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+            const auto keys = textRanks(m_sortColumn);
+            stableSortRows(m_rows, keys, m_sortDirection, [](uint32_t a, uint32_t b) { return a < b; });
             break;
         }
         case ColumnKind::Number:

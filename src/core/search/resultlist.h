@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/search/playerranks.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/similarplayers.h"
 #include "core/search/textorder.h"
@@ -118,6 +119,9 @@ private:
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The rank of each position in m_results in a text column: the game's ranks where every listed
+    // player is one of the bound game's, otherwise ranks of the listed players alone.
+    std::vector<uint32_t> textRanks(int32_t column) const;
     // The display row of each position in m_results, worked out on first use after a sort.
     const std::vector<int32_t>& displayRows() const;
 
@@ -136,6 +140,8 @@ private:
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
     TextOrder m_textOrder;
+    // The same order as ranks of the bound game's players, worked out once per game and column.
+    mutable PlayerRanks m_ranks;
     ListObserver m_observer;
 };
 
