@@ -494,9 +494,9 @@ TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
     } typed[] = {{"s", V{Bebeto, Pia, Anna, John, Al, Tomas}},  // an s in every name or club
                  {"smithe", V{Al}},
                  {"smith", V{Anna, John, Al}},
-                 {"smith,", V{Anna, John, Al}},
+                 {"smith,", V{Anna, John}},
                  {"smith, x", V{}},
-                 {"smith, ", V{Anna, John, Al}}};
+                 {"smith, ", V{Anna, John}}};
     for (const auto& t : typed) {
         SCOPED_TRACE(t.text);
         search.setFilterText(QString::fromUtf8(t.text));

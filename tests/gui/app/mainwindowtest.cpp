@@ -647,7 +647,8 @@ TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
         {folder.path(QStringLiteral("missing.fm")), QStringLiteral("The file does not exist.")},
         {folder.path(QStringLiteral("folder.fm")), QStringLiteral("This is a folder, not a file.")},
         {folder.writeFile(QStringLiteral("empty.fm"), {}), QStringLiteral("The file ends at byte 0.")},
-        {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)), QStringLiteral("The file ends at byte 1000.")},
+        {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)),
+         QStringLiteral("The file ends at byte 1000.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
