@@ -661,3 +661,23 @@ TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
         EXPECT_EQ(lines[1], QDir::toNativeSeparators(c.file) + QStringLiteral(": ") + c.cause);
     }
 }
+
+// The Export dialog opens in the export folder with no file name; a folder that is gone gives home.
+TEST_F(MainWindowTest, TheExportDialogOpensInAFolderWithAnEmptyName) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    QDir().mkpath(folder.path(QStringLiteral("Documents")));
+    const struct {
+        QString exportDir;
+        QString asked;
+    } cases[] = {
+        {folder.path(QStringLiteral("Documents")), folder.path(QStringLiteral("Documents/"))},
+        {folder.path(QStringLiteral("gone")), QDir::homePath() + QLatin1Char('/')},
+    };
+    for (const auto& c : cases) {
+        window->settings().exportDir = c.exportDir;
+        dialogs.answers.push_back(QString());
+        action("acExport")->trigger();
+        EXPECT_EQ(dialogs.questions.back().dir, c.asked);
+    }
+}
