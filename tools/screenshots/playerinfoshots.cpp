@@ -1,5 +1,5 @@
-// The player information window for an outfield player and a goalkeeper, and the comparison of
-// three players, on the demo game.
+// The player information window for an outfield player (three of its pages) and a goalkeeper, and
+// the comparison of three and of four players, on the demo game.
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
@@ -57,6 +57,13 @@ void take(const shots::ShotContext& context) {
         window.fill(*outfield.front(), game);
         window.pages()->setCurrentIndex(0);
         shots::save(window, QStringLiteral("playerinfo-outfield"), context);
+        // The hidden attributes, Dirtiness and Injury Proneness coloured the other way round, and the
+        // scout ratings drawn as bars beside Controversy.
+        window.pages()->setCurrentIndex(1);
+        shots::save(window, QStringLiteral("playerinfo-hidden"), context);
+        window.pages()->setCurrentIndex(3);
+        shots::save(window, QStringLiteral("playerinfo-ability"), context);
+        window.hide();
     }
 
     const auto keeper = best(game, isGoalkeeper, 1);
@@ -79,12 +86,16 @@ void take(const shots::ShotContext& context) {
     }
 
     const auto strikers = best(
-        game, [](Person& p) { return qualifies(playingOf(p)->maxAttacker()) && !isGoalkeeper(p); }, 3);
-    if (strikers.size() == 3) {
+        game, [](Person& p) { return qualifies(playingOf(p)->maxAttacker()) && !isGoalkeeper(p); }, 4);
+    if (strikers.size() == 4) {
         CompareWindow compare;
-        compare.fill(strikers, game);
-        compare.resize(620, 720);
+        compare.fill(std::vector<Person*>(strikers.begin(), strikers.begin() + 3), game);
+        compare.fitToTable();
         shots::save(compare, QStringLiteral("compare"), context);
+        compare.hide();
+        compare.fill(strikers, game);
+        compare.fitToTable();
+        shots::save(compare, QStringLiteral("compare-four"), context);
     }
 }
 

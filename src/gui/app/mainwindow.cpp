@@ -306,7 +306,13 @@ void MainWindow::updateActions() {
     m_save->setEnabled(hasPlayers);
     m_export->setEnabled(hasPlayers);
     const int selected = hasPlayers ? m_list->selectedRowCount(maxComparedPlayers) : 0;
-    m_compare->setEnabled(selected >= 2 && selected <= maxComparedPlayers);
+    const bool canCompare = selected >= 2 && selected <= maxComparedPlayers;
+    m_compare->setEnabled(canCompare);
+    // Disabled, Compare says what it needs.
+    const QString compareHint =
+        canCompare ? tr("Compare The Selected Players") : tr("Select two to four players");
+    m_compare->setToolTip(compareHint);
+    m_compare->setStatusTip(compareHint);
     m_playerInfo->setEnabled(selected == 1);
     m_copy->setEnabled(selected > 0);
 }

@@ -1,6 +1,9 @@
 #include "gui/playerinfo/comparewindow.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,19 +33,35 @@ constexpr InfoGroupId ComparedGroups[] = {
 
 CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTableWidget(this)) {
     setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Compare Players"));
+    setWindowTitle(tr("Compare Players"));
+    setSizeGripEnabled(true);
     m_table->setObjectName(QStringLiteral("twCompare"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each player's column is as wide as his name and club; four that do not fit scroll sideways.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setAlternatingRowColors(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_table);
-    resize(640, 640);
+}
+
+void CompareWindow::fitToTable() {
+    // As large as the table wants, within the screen; the table scrolls beyond that.
+    const QHeaderView* columns = m_table->horizontalHeader();
+    const QHeaderView* rows = m_table->verticalHeader();
+    const int frame = 2 * m_table->frameWidth();
+    const int scrollBar = m_table->verticalScrollBar()->sizeHint().width();
+    QSize wanted(rows->sizeHint().width() + columns->length() + frame + scrollBar,
+                 columns->sizeHint().height() + rows->length() + frame);
+    const QMargins margins = layout()->contentsMargins();
+    wanted += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted);
 }
 
 void CompareWindow::addSection(const QString& title) {
@@ -79,7 +98,8 @@ void CompareWindow::addRow(const Row& row) {
         const bool marked = differ && cell.comparable && cell.number == best;
         item->setData(BestRole, marked);
         if (row.banded && cell.comparable)
-            item->setForeground(bandColor(attributeBand(static_cast<int>(cell.number)), palette()));
+            item->setForeground(
+                bandColor(attributeBand(static_cast<int>(cell.number), row.lowerIsBetter), palette()));
         if (marked) {
             QFont bold = item->font();
             bold.setBold(true);
@@ -110,13 +130,12 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         for (const PlayerInfo& info : infos) row.cells.push_back({text(info)});
         return row;
     };
-    const QString player = QStringLiteral("Player");
+    const QString player = tr("Player");
     addSection(player);
-    addRow(textRow(player, QStringLiteral("Squad"), [](const PlayerInfo& i) { return i.teamName; }));
-    addRow(textRow(player, QStringLiteral("Position"), [](const PlayerInfo& i) { return i.positionText; }));
-    addRow(textRow(player, QStringLiteral("Nationality"), [](const PlayerInfo& i) { return i.nationality; }));
-    addRow(
-        textRow(player, QStringLiteral("Age"), [](const PlayerInfo& i) { return QString::number(i.age); }));
+    addRow(textRow(player, tr("Squad"), [](const PlayerInfo& i) { return i.teamName; }));
+    addRow(textRow(player, tr("Position"), [](const PlayerInfo& i) { return i.positionText; }));
+    addRow(textRow(player, tr("Nationality"), [](const PlayerInfo& i) { return i.nationality; }));
+    addRow(textRow(player, tr("Age"), [](const PlayerInfo& i) { return QString::number(i.age); }));
 
     for (InfoGroupId id : ComparedGroups) {
         if (infos.empty()) break;
@@ -125,7 +144,8 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         for (size_t r = 0; r < first.rows.size(); ++r) {
             const InfoRow& shape = first.rows[r];
             if (shape.isGap()) continue;
-            Row row{first.title, shape.caption, {}, shape.lowerIsBetter, shape.kind == InfoValueKind::Rating};
+            // A reversed attribute is best where it is lowest, and its colours read the other way.
+            Row row{first.title, shape.caption, {}, shape.reversed, shape.kind == InfoValueKind::Rating};
             for (const PlayerInfo& info : infos) {
                 const InfoRow& value = info.group(id).rows[r];
                 row.cells.push_back({value.value, value.number, value.hasNumber()});
@@ -134,10 +154,10 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         }
     }
 
-    const QString contract = QStringLiteral("Contract");
+    const QString contract = tr("Contract");
     addSection(contract);
-    Row value{contract, QStringLiteral("Value"), {}, false, false};
-    Row wage{contract, QStringLiteral("Wage"), {}, true, false};  // the cheaper player to keep is marked
+    Row value{contract, tr("Value"), {}, false, false};
+    Row wage{contract, tr("Wage"), {}, true, false};  // the cheaper player to keep is marked
     for (const PlayerInfo& info : infos) {
         value.cells.push_back({formatPounds(info.value), static_cast<double>(info.value), true});
         if (info.hasClubContract)
@@ -148,11 +168,11 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
     addRow(value);
     addRow(wage);
     m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void CompareWindow::showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game) {
     fill(players, game);
+    fitToTable();
     exec();
 }
 

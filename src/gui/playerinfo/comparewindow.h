@@ -24,6 +24,8 @@ public:
     void showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game);
     // Fills the table without showing the window.
     void fill(const std::vector<Person*>& players, const SaveGameDatabase& game);
+    // Sizes the window to the filled table, at most nine tenths of the screen.
+    void fitToTable();
 
     QTableWidget* table() const { return m_table; }
     // The table row with this caption under the section (a group title, "Player" or "Contract").
@@ -41,6 +43,7 @@ private:
         QString section;
         QString caption;
         std::vector<Cell> cells;
+        // The lowest value is the best (a reversed attribute, or the wage to pay).
         bool lowerIsBetter = false;
         // Attributes are written in the colour of their band, as in the player window.
         bool banded = false;

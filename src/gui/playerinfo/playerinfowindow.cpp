@@ -25,6 +25,9 @@ constexpr const char* GroupObjectNames[InfoGroupCount] = {
 
 // The classic window draws its groups 160 pixels wide and its info boxes 244 wide and at most 202
 // high, with 13-pixel lines; with a larger font everything grows with the line.
+// The name line's font against the window's.
+constexpr double HeaderFontScale = 1.6;
+
 int scaled(int pixels, int lineHeight) {
     return pixels * std::max(13, lineHeight) / 13;
 }
@@ -47,8 +50,8 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
       m_hiddenFirst(nullptr),
       m_loan(nullptr),
       m_protection(nullptr),
-      m_overview(new InfoGroupBox(QStringLiteral("Overview"))),
-      m_contracts(new InfoGroupBox(QStringLiteral("Contract Details"))) {
+      m_overview(new InfoGroupBox(tr("Overview"))),
+      m_contracts(new InfoGroupBox(tr("Contract Details"))) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("frmPlayerInfo"));
     const int lineHeight = fontMetrics().height();
@@ -60,9 +63,13 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     headerLayout->setSpacing(2);
     m_nameClub->setObjectName(QStringLiteral("lblNameClub"));
     m_positionAge->setObjectName(QStringLiteral("lblPositionAge"));
+    // The name line stands out by its size relative to the user's font, so it grows with it.
     QFont big = m_nameClub->font();
     big.setBold(true);
-    big.setPixelSize(19);
+    if (big.pointSizeF() > 0)
+        big.setPointSizeF(big.pointSizeF() * HeaderFontScale);
+    else
+        big.setPixelSize(qRound(big.pixelSize() * HeaderFontScale));
     m_nameClub->setFont(big);
     QFont bold = m_positionAge->font();
     bold.setBold(true);
@@ -95,29 +102,29 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
         layout->addStretch(1);
     };
 
-    QHBoxLayout* profile = addPage("tsProfile", QStringLiteral("&Profile"));
+    QHBoxLayout* profile = addPage("tsProfile", tr("&Profile"));
     m_profileFirst = column(profile);
     stack(m_profileFirst, {groupBox(InfoGroupId::Technical)});
     stack(column(profile), {groupBox(InfoGroupId::Mental)});
     stack(column(profile), {groupBox(InfoGroupId::Physical)});
 
-    QHBoxLayout* hidden = addPage("tsHidden", QStringLiteral("&Hidden"));
+    QHBoxLayout* hidden = addPage("tsHidden", tr("&Hidden"));
     m_hiddenFirst = column(hidden);
     stack(m_hiddenFirst, {groupBox(InfoGroupId::Goalkeeping)});
     stack(column(hidden), {groupBox(InfoGroupId::HiddenAttributes)});
     column(hidden);
 
-    QHBoxLayout* positions = addPage("tsPositions", QStringLiteral("P&ositions"));
+    QHBoxLayout* positions = addPage("tsPositions", tr("P&ositions"));
     stack(column(positions), {groupBox(InfoGroupId::Positions)});
     stack(column(positions), {groupBox(InfoGroupId::OldPositions)});
     stack(column(positions), {groupBox(InfoGroupId::NewPositions)});
 
-    QHBoxLayout* ability = addPage("tsAbility", QStringLiteral("&Ability"));
+    QHBoxLayout* ability = addPage("tsAbility", tr("&Ability"));
     stack(column(ability), {groupBox(InfoGroupId::Ability), groupBox(InfoGroupId::Reputation)});
     stack(column(ability), {groupBox(InfoGroupId::ScoutRating)});
     stack(column(ability), {groupBox(InfoGroupId::PersonData)});
 
-    QHBoxLayout* information = addPage("tsInformation", QStringLiteral("&Information"));
+    QHBoxLayout* information = addPage("tsInformation", tr("&Information"));
     m_overview->setObjectName(QStringLiteral("gbOverview"));
     m_contracts->setObjectName(QStringLiteral("gbContractDetails"));
     // The boxes share the page's width, so long squad-status texts fit beside their captions.

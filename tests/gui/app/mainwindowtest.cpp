@@ -372,6 +372,16 @@ TEST_F(MainWindowTest, DoubleClickOpensOnePlayerAndCompareTakesTwoToFour) {
     EXPECT_TRUE(action("acCompare")->isEnabled());
     selectRows({0, 1, 2, 3, 4});
     EXPECT_FALSE(action("acCompare")->isEnabled());
+    // Disabled, the action says why, as a tooltip and in the status bar.
+    const QString why = QStringLiteral("Select two to four players");
+    EXPECT_EQ(action("acCompare")->toolTip(), why);
+    EXPECT_EQ(action("acCompare")->statusTip(), why);
+    selectRows({3});
+    EXPECT_EQ(action("acCompare")->toolTip(), why);
+    EXPECT_EQ(action("acCompare")->statusTip(), why);
+    selectRows({1, 2});
+    EXPECT_EQ(action("acCompare")->toolTip(), QStringLiteral("Compare The Selected Players"));
+    selectRows({0, 1, 2, 3, 4});
     action("acCompare")->trigger();
     EXPECT_EQ(compared.count(), 1);
     EXPECT_EQ(QKeySequence(action("acCompare")->shortcut()), QKeySequence(QStringLiteral("Ctrl+M")));
