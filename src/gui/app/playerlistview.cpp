@@ -102,7 +102,9 @@ PlayerListView::PlayerListView(ResultListModel& model, QWidget* parent) : QTable
         m_typed.clear();
         restoreSelection();
         showCurrent();
-        if (m_model.lastChange() == ListChange::Filled) fitColumns();
+        // New rows in view: a filter brings up texts the fill's rows in view did not have.
+        if (m_model.lastChange() == ListChange::Filled || m_model.lastChange() == ListChange::Filtered)
+            fitColumns();
     });
     connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] {
         updateSortIndicator();
