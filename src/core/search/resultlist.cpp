@@ -21,6 +21,10 @@ namespace {
 
 const GameDate NoGameDate;
 
+// The columns the quick filter looks in besides the Name.
+const int32_t NationColumn = findResultColumn(QStringLiteral("Nation"));
+const int32_t ClubColumn = findResultColumn(QStringLiteral("Club"));
+
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
 int highestFirst(const T& a, const T& b) {
@@ -72,6 +76,8 @@ void ResultList::clear() {
 
 void ResultList::clearRows() {
     m_rows.clear();
+    m_shown.clear();
+    m_shownRowsOfResults.clear();
     m_results.clear();
     m_similarities.clear();
     m_nameOrder.clear();
@@ -90,6 +96,51 @@ void ResultList::showResults() {
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
+    // The texts a filter looks in belong to the fill; the text itself stays.
+    const QString text = m_filter.text();
+    m_filter.reset();
+    m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+    applyFilter();
+}
+
+QString ResultList::filterTextOf(int32_t result) const {
+    const PlayerRow row = rowOf(*m_results[static_cast<size_t>(result)]);
+    return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
+           textValue(row, NationColumn);
+}
+
+void ResultList::applyFilter() {
+    m_shownRowsOfResults.clear();
+    m_shown.clear();
+    if (!m_filter.active()) return;
+    for (const int32_t result : m_rows)
+        if (m_filter.keeps(result)) m_shown.push_back(result);
+}
+
+void ResultList::setFilterText(const QString& text) {
+    if (text == m_filter.text()) return;
+    announce(ListChange::Filtered, [&] {
+        m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+        applyFilter();
+    });
+}
+
+std::vector<Person*> ResultList::shownResults() const {
+    if (!m_filter.active()) return m_results;
+    std::vector<Person*> players;
+    for (size_t i = 0; i < m_results.size(); ++i)
+        if (m_filter.keeps(static_cast<int32_t>(i))) players.push_back(m_results[i]);
+    return players;
+}
+
+const std::vector<int32_t>& ResultList::shownRowsOfResults() const {
+    if (!m_filter.active()) return displayRows();
+    if (m_shownRowsOfResults.size() != m_results.size()) {
+        m_shownRowsOfResults.assign(m_results.size(), -1);
+        for (size_t row = 0; row < m_shown.size(); ++row)
+            m_shownRowsOfResults[static_cast<size_t>(m_shown[row])] = static_cast<int32_t>(row);
+    }
+    return m_shownRowsOfResults;
 }
 
 void ResultList::setResults(const std::vector<Person*>& players) {
@@ -116,16 +167,16 @@ void ResultList::setSimilarResults(const std::vector<SimilarPlayer>& found) {
 }
 
 Person* ResultList::rowPlayer(int32_t row) const {
-    return row >= 0 && row < count() ? m_results[static_cast<size_t>(m_rows[static_cast<size_t>(row)])]
+    return row >= 0 && row < count() ? m_results[static_cast<size_t>(shownRows()[static_cast<size_t>(row)])]
                                      : nullptr;
 }
 
 int32_t ResultList::resultOfRow(int32_t row) const {
-    return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)] : -1;
+    return row >= 0 && row < count() ? shownRows()[static_cast<size_t>(row)] : -1;
 }
 
 int32_t ResultList::rowOfResult(int32_t result) const {
-    return result >= 0 && result < count() ? displayRows()[static_cast<size_t>(result)] : -1;
+    return result >= 0 && result < totalCount() ? shownRowsOfResults()[static_cast<size_t>(result)] : -1;
 }
 
 std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
@@ -139,8 +190,8 @@ std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>&
 }
 
 double ResultList::rowSimilarity(int32_t row) const {
-    if (row < 0 || row >= count() || m_similarities.empty()) return NoSimilarity;
-    return m_similarities[static_cast<size_t>(m_rows[static_cast<size_t>(row)])];
+    const int32_t result = resultOfRow(row);
+    return result < 0 || m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)];
 }
 
 PlayerRow ResultList::rowOf(int32_t result) const {
@@ -249,7 +300,7 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     }
     std::vector<QString> texts;
     texts.reserve(m_results.size());
-    for (int32_t i = 0; i < count(); ++i) texts.push_back(c->value.text(rowOf(i)));
+    for (int32_t i = 0; i < totalCount(); ++i) texts.push_back(c->value.text(rowOf(i)));
     return collatedRanks(texts);
 }
 
@@ -327,12 +378,14 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
         std::partition_point(first, order.end(), [&](int32_t result) { return below(result, upper); });
     if (first == last) return -1;
 
-    // The candidates nearest below the start row first, wrapping round to the top.
-    const std::vector<int32_t>& rows = displayRows();
+    // The candidates nearest below the start row first, wrapping round to the top; players the filter
+    // hides are no candidates.
+    const std::vector<int32_t>& rows = shownRowsOfResults();
     std::vector<int32_t> distances;
     distances.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
-        distances.push_back((rows[static_cast<size_t>(*it)] - start + n) % n);
+        if (const int32_t row = rows[static_cast<size_t>(*it)]; row >= 0)
+            distances.push_back((row - start + n) % n);
     std::sort(distances.begin(), distances.end());
     for (int32_t distance : distances) {
         const int32_t row = (start + distance) % n;
@@ -354,6 +407,7 @@ void ResultList::sortBy(int32_t column, SortDirection direction) {
         m_sortColumn = column;
         m_sortDirection = direction;
         sort();
+        applyFilter();
     });
 }
 
@@ -366,7 +420,7 @@ void ResultList::sort() {
     const auto keysOf = [this](auto value) {
         std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());
-        for (int32_t result = 0; result < count(); ++result) keys.push_back(value(rowOf(result)));
+        for (int32_t result = 0; result < totalCount(); ++result) keys.push_back(value(rowOf(result)));
         return keys;
     };
     switch (c->kind) {

@@ -99,7 +99,7 @@ void ResultSources::loadShortlist(const QString& fileName) {
 void ResultSources::saveShortlist(const QString& fileName) const {
     ShortlistFile file;
     if (m_database) file.gameID = m_database->gameID;
-    for (const Person* person : m_list.results()) file.add(person->uniqueID);
+    for (const Person* person : m_list.shownResults()) file.add(person->uniqueID);
     file.saveToFile(fileName);
 }
 
