@@ -14,8 +14,7 @@ namespace varrow::cli {
 // A bad command line: exit status 2, the message names the offending argument.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const QString& message)
-        : std::runtime_error(message.toStdString()), message(message) {}
+    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
     QString message;
 };
 
@@ -49,6 +48,8 @@ struct CliOptions {
     std::optional<SortRequest> sort;
     QString format = QStringLiteral("txt");
     QString outputFile;
+    // The exporter's extension for outputFile: its own, or --format's for a target without one.
+    QString outputFormat;
     QString saveShortlistFile;
 
     // --card UID: print the player window's contents for that player instead of a list.
@@ -61,8 +62,8 @@ struct CliOptions {
 };
 
 // Reads the arguments after the program name. Raises UsageError for an unknown option, a missing
-// or malformed value, an unknown column title, a second fill source or a missing game file. --help
-// and --version need no game file.
+// or malformed value, an unknown column title, a second fill source, a missing game file, an output
+// without a format, or an option that would have no effect. --help and --version need no game file.
 CliOptions parseCliOptions(const QStringList& arguments);
 
 // The text --help prints.

@@ -1,7 +1,8 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
-#ifdef __linux__
+#ifndef _WIN32
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -120,7 +122,7 @@ private:
     int32_t m_percent = -1;
 };
 
-void printInfo(const SaveGameDatabase& database) {
+QByteArray infoText(const SaveGameDatabase& database) {
     struct TableCount {
         const char* name;
         int32_t count;
@@ -139,10 +141,13 @@ void printInfo(const SaveGameDatabase& database) {
         {"NonPlayingData", database.nonPlayingData->count()},
         {"Players", database.people->playerList.count()},
     };
-    std::printf("DatabaseVersion: %d\n", database.databaseVersion);
-    std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
-    std::printf("GameID: %d\n", database.gameID);
-    for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    QString text = QStringLiteral("DatabaseVersion: %1\nGameDate: %2\nGameID: %3\n")
+                       .arg(database.databaseVersion)
+                       .arg(formatDate(database.gameDate.asDateTime()))
+                       .arg(database.gameID);
+    for (const TableCount& count : counts)
+        text += QStringLiteral("%1: %2\n").arg(QLatin1String(count.name)).arg(count.count);
+    return text.toUtf8();
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
@@ -180,33 +185,45 @@ void fillList(ResultList& search, const CliOptions& options) {
     }
 }
 
-void writeList(const ResultList& search, const CliOptions& options) {
-    const ColumnLayout layout = ColumnLayout::showing(options.columns);
-    const ResultListSource source(search, layout);
-    if (!options.outputFile.isEmpty()) {
-        exportToFile(source, options.outputFile);
-        return;
-    }
+// The one way anything reaches standard output: every byte written and flushed, or WriteError with
+// the system's reason ("No space left on device", "Bad file descriptor").
+void writeStandardOutput(const std::function<void(QIODevice&)>& write) {
+    std::fflush(stdout);
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly))
         throw WriteError(writeFailedMessage(standardOutputName, output.errorString()), output.errorString());
     try {
-        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+        write(output);
     } catch (const StreamError&) {
         raiseStandardOutputError(output, errno);
     }
     errno = 0;
     if (!output.flush()) raiseStandardOutputError(output, errno);
     output.close();
-}
-
-// Everything written to standard output reached it, or the system's reason.
-void finishStandardOutput() {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
         throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
     }
+}
+
+void writeStandardOutput(const QByteArray& bytes) {
+    writeStandardOutput([&bytes](QIODevice& output) {
+        errno = 0;
+        if (output.write(bytes) != bytes.size()) raiseStandardOutputError(output, errno);
+    });
+}
+
+void writeList(const ResultList& search, const CliOptions& options) {
+    const ColumnLayout layout = ColumnLayout::showing(options.columns);
+    const ResultListSource source(search, layout);
+    if (!options.outputFile.isEmpty()) {
+        createExporter(options.outputFormat, &source)->exportTo(options.outputFile);
+        return;
+    }
+    writeStandardOutput([&](QIODevice& output) {
+        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+    });
 }
 
 // Every file the run reads, and every file it writes, before anything is loaded or written: a
@@ -222,9 +239,20 @@ void guardFiles(WriteGuard& guard, const CliOptions& options) {
     if (options.info || options.outputFile.isEmpty()) guard.claimStandardOutput();
 }
 
+// A closed standard output fails before the game is loaded, not after the work.
+void requireStandardOutput() {
+#ifndef _WIN32
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+    }
+#endif
+}
+
 int run(const CliOptions& options) {
     WriteGuard guard;
     guardFiles(guard, options);
+    if (options.info || options.outputFile.isEmpty()) requireStandardOutput();
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -245,16 +273,14 @@ int run(const CliOptions& options) {
 
     if (options.info) {
         status.reset();
-        printInfo(database);
-        finishStandardOutput();
+        writeStandardOutput(infoText(database));
         return 0;
     }
 
     if (options.cardID) {
         const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
         status.reset();
-        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
-        std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
+        writeStandardOutput(options.format == QLatin1String("json") ? cardJson(info) : cardText(info));
         return 0;
     }
 
@@ -267,7 +293,6 @@ int run(const CliOptions& options) {
     status.reset();
     writeList(search, options);
     if (!options.saveShortlistFile.isEmpty()) search.saveShortlist(options.saveShortlistFile);
-    if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }
 
@@ -293,21 +318,16 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.help) {
-            std::fputs(qPrintable(usageText()), stdout);
-            finishStandardOutput();
+            writeStandardOutput(usageText().toUtf8());
             return 0;
         }
         if (options.version) {
-            std::printf("varrow-cli %s\n", VersionText);
-            finishStandardOutput();
+            writeStandardOutput(QByteArray("varrow-cli ") + VersionText + '\n');
             return 0;
         }
         return run(options);
     } catch (const UsageError& e) {
         printError(e.message);
-        return ExitUsage;
-    } catch (const CriteriaArgumentError& e) {
-        printError(e.message());
         return ExitUsage;
     } catch (const VarrowError& e) {
         printError(e.message());

@@ -1,12 +1,11 @@
 #include "playercard.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "core/base/errors.h"
+#include "core/base/jsontext.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
@@ -22,24 +21,24 @@ constexpr qsizetype ColumnGap = 3;
 constexpr qsizetype CaptionWidth = 20;
 
 // A column of the text card: a title and its lines.
-using column = QStringList;
+using Column = QStringList;
 
 QString captionAndValue(const QString& caption, const QString& value, qsizetype width) {
     const qsizetype room = std::max<qsizetype>(1, width - caption.size() - value.size());
     return caption + QString(room, QLatin1Char(' ')) + value;
 }
 
-column groupColumn(const InfoGroup& group) {
-    column column{group.title};
+Column groupColumn(const InfoGroup& group) {
+    Column column{group.title};
     for (const InfoRow& row : group.rows)
         column << (row.isGap() ? QString() : captionAndValue(row.caption, row.value, columnWidth));
     return column;
 }
 
 // Columns side by side, as the window's pages place their groups.
-QString sideBySide(const std::vector<column>& columns) {
+QString sideBySide(const std::vector<Column>& columns) {
     qsizetype height = 0;
-    for (const column& column : columns) height = std::max(height, column.size());
+    for (const Column& column : columns) height = std::max(height, column.size());
     QString text;
     for (qsizetype line = 0; line < height; ++line) {
         QString row;
@@ -70,12 +69,6 @@ QString infoLines(const std::vector<InfoLine>& lines, const QString& indent, boo
     return text;
 }
 
-QByteArray jsonString(const QString& text) {
-    // A one-element array does the escaping; the brackets are cut off.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
 QByteArray jsonLine(const InfoLine& line) {
     return '[' + jsonString(line.caption) + ", " + jsonString(line.value) + ", " +
            (line.highlighted ? "true" : "false") + ']';
@@ -104,13 +97,13 @@ QByteArray cardText(const PlayerInfo& info) {
     QString text = info.caption + QLatin1Char('\n') + info.nameClub + QLatin1Char('\n') + info.positionAge +
                    QStringLiteral("\n\n");
 
-    column physical = group(InfoGroupId::Physical);
+    Column physical = group(InfoGroupId::Physical);
     if (!info.loanLine.isEmpty() || !info.protectionLine.isEmpty()) physical << QString();
     for (const QString& line : {info.loanLine, info.protectionLine})
         if (!line.isEmpty()) physical << line.rightJustified(columnWidth);
     const InfoGroupId first = info.goalkeeperLayout ? InfoGroupId::Goalkeeping : InfoGroupId::Technical;
     const InfoGroupId second = info.goalkeeperLayout ? InfoGroupId::Technical : InfoGroupId::Goalkeeping;
-    column abilities = group(InfoGroupId::Ability);
+    Column abilities = group(InfoGroupId::Ability);
     abilities << QString() << group(InfoGroupId::Reputation);
 
     text += sideBySide({group(first), group(InfoGroupId::Mental), physical}) + QLatin1Char('\n');

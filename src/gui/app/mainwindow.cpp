@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +24,8 @@
 #include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
+#include "gui/app/windowfit.h"
+#include "gui/widgets/regularfile.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -207,13 +208,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::applyPlacement() {
     const WindowPlacement& placement = m_settings.window;
-    if (placement.left && placement.top) {
-        setGeometry(*placement.left, *placement.top, placement.width, placement.height);
-    } else {
-        resize(placement.width, placement.height);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    setGeometry(fittedGeometry(placement));
     if (placement.state == WindowPlacement::State::Maximized) setWindowState(Qt::WindowMaximized);
 }
 
@@ -295,6 +290,9 @@ void MainWindow::loadGame() {
 }
 
 void MainWindow::loadGameFile(const QString& fileName) {
+    if (!regularFilesOrError(this, m_dialogs,
+                             {fileName, m_settings.loadLangDb ? m_settings.langDb : QString()}))
+        return;
     m_settings.gameDir = folderOf(fileName);
     m_lastGame = fileName;
     m_database->fileName = fileName;
@@ -387,7 +385,7 @@ void MainWindow::loadShortlist() {
     if (!m_gameLoaded) return;
     const QString fileName =
         m_dialogs.openFileName(this, QStringLiteral("Load Shortlist"), m_settings.saveDir, ShortlistFilter);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty() || !regularFilesOrError(this, m_dialogs, {fileName})) return;
     m_settings.saveDir = folderOf(fileName);
     m_statusBar->setPbText(QStringLiteral("Loading Shortlist File"));
     runCommand([&] {
