@@ -239,20 +239,36 @@ void guardFiles(WriteGuard& guard, const CliOptions& options) {
     if (options.info || options.outputFile.isEmpty()) guard.claimStandardOutput();
 }
 
-// A closed standard output fails before the game is loaded, not after the work.
-void requireStandardOutput() {
+// Standard streams the caller closed (>&-) are held open on /dev/null before anything else opens a
+// file: otherwise the first file opened takes the stream's number, and what is meant for standard
+// output or error would be written into it. Answers whether standard output was closed.
+bool holdClosedStandardStreams() {
+    bool outputClosed = false;
 #ifndef _WIN32
-    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        outputClosed = outputClosed || stream == STDOUT_FILENO;
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held != -1 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
     }
 #endif
+    return outputClosed;
 }
 
-int run(const CliOptions& options) {
+// A closed standard output fails before the game is loaded, not after the work.
+void requireStandardOutput(bool outputClosed) {
+    if (!outputClosed) return;
+    const QString reason = QString::fromLocal8Bit(std::strerror(EBADF));
+    throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+}
+
+int run(const CliOptions& options, bool outputClosed) {
     WriteGuard guard;
     guardFiles(guard, options);
-    if (options.info || options.outputFile.isEmpty()) requireStandardOutput();
+    if (options.info || options.outputFile.isEmpty()) requireStandardOutput(outputClosed);
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -299,6 +315,7 @@ int run(const CliOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool outputClosed = holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     CliOptions options;
     try {
@@ -317,6 +334,7 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     try {
+        if (options.help || options.version) requireStandardOutput(outputClosed);
         if (options.help) {
             writeStandardOutput(usageText().toUtf8());
             return 0;
@@ -325,7 +343,7 @@ int main(int argc, char** argv) {
             writeStandardOutput(QByteArray("varrow-cli ") + VersionText + '\n');
             return 0;
         }
-        return run(options);
+        return run(options, outputClosed);
     } catch (const UsageError& e) {
         printError(e.message);
         return ExitUsage;
