@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/base/fileextension.h"
-#include "core/export/exporterfactory.h"
 #include "core/search/resultcolumns.h"
 
 namespace varrow::cli {
@@ -303,11 +302,6 @@ CliOptions parseCliOptions(const QStringList& arguments) {
                 throw UsageError(
                     QStringLiteral("--format: the format of --output %1 is chosen by its extension")
                         .arg(options.outputFile));
-            if (!createExporter(extension, nullptr))
-                throw UsageError(
-                    QStringLiteral("--output %1: Couldn't create an exporter for a file with the "
-                                   "extension: %2")
-                        .arg(options.outputFile, extension));
             options.outputFormat = extension;
         }
     }

@@ -269,6 +269,11 @@ int run(const CliOptions& options, bool outputClosed) {
     WriteGuard guard;
     guardFiles(guard, options);
     if (options.info || options.outputFile.isEmpty()) requireStandardOutput(outputClosed);
+    // After the guard, which names a refused output first; before the game loads.
+    if (!options.outputFile.isEmpty() && !createExporter(options.outputFormat, nullptr))
+        throw UsageError(
+            QStringLiteral("--output %1: Couldn't create an exporter for a file with the extension: %2")
+                .arg(options.outputFile, options.outputFormat));
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();

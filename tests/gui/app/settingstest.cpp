@@ -199,7 +199,7 @@ TEST(Settings, OnlyKnownAndValidValuesAreWrittenBack) {
         if (!key.startsWith(QStringLiteral("Columns/Players/")) || key.endsWith(QStringLiteral("500")))
             others << key;
     others.sort();
-    EXPECT_EQ(unknown,
+    EXPECT_EQ(others,
               (QStringList{"CriteriaDir", "ExportDir", "GameDir", "LangDB", "LanguageID", "LoadLangDB",
                            "RecentGames", "SaveDir", "WindowHeight", "WindowState", "WindowWidth"}));
     EXPECT_EQ(store->value(QStringLiteral("GameDir")).toString(), QString());
