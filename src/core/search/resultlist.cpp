@@ -104,7 +104,7 @@ void ResultList::showResults() {
 }
 
 QString ResultList::filterTextOf(int32_t result) const {
-    const PlayerRow row = rowOf(*m_results[static_cast<size_t>(result)]);
+    const PlayerRow row = rowOf(result);
     return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
            textValue(row, NationColumn);
 }
