@@ -226,7 +226,7 @@ void ResultList::prefetchAhead(int32_t row) const {
 QString ResultList::cellText(int32_t row, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     if (row < 0 || row >= count() || !c) return QString();
-    const PlayerRow values = rowOf(m_rows[static_cast<size_t>(row)]);
+    const PlayerRow values = rowOf(shownRows()[static_cast<size_t>(row)]);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);

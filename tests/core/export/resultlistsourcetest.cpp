@@ -161,7 +161,13 @@ TEST(CellFormatter, WritesExtremesAsTheLocaleDoes) {
         {{.kind = ExportCellKind::Date, .date = QDate(987, 3, 4)}, "04.03.0987"},
         {{.kind = ExportCellKind::Date, .date = QDate()}, ""},
         {{.kind = ExportCellKind::Rating, .rating = 100, .ratingTag = "GK"}, "100.00 % (GK)"},
-        {{.kind = ExportCellKind::Rating, .rating = 12.345}, ""},
+        {{.kind = ExportCellKind::Rating,
+          .text = {},
+          .number = 0,
+          .date = {},
+          .rating = 12.345,
+          .ratingTag = nullptr},
+         ""},
     };
     CellFormatter::Formatted formatted;
     for (const Case& c : cases) {
