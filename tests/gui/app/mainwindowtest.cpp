@@ -651,16 +651,15 @@ TEST_F(MainWindowTest, TheDefaultColumnsShowEveryTextWhole) {
     EXPECT_TRUE(window->playerList().userSized(2));
 }
 
-// A game that cannot be read: the message first, then the file and why.
+// A game that cannot be read: the message first, then the file and why. (A folder is refused before
+// it is opened, naming it: OnlyRegularFilesAreOpened.)
 TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
-    QDir().mkpath(folder.path(QStringLiteral("folder.fm")));
     const QByteArray bytes = fileBytes(game);
     const struct {
         QString file;
         QString cause;
     } cases[] = {
         {folder.path(QStringLiteral("missing.fm")), QStringLiteral("The file does not exist.")},
-        {folder.path(QStringLiteral("folder.fm")), QStringLiteral("This is a folder, not a file.")},
         {folder.writeFile(QStringLiteral("empty.fm"), {}), QStringLiteral("The file ends at byte 0.")},
         {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)),
          QStringLiteral("The file ends at byte 1000.")},

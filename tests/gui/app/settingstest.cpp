@@ -199,9 +199,9 @@ TEST(Settings, OnlyKnownAndValidValuesAreWrittenBack) {
         if (!key.startsWith(QStringLiteral("Columns/Players/")) || key.endsWith(QStringLiteral("500")))
             others << key;
     others.sort();
-    EXPECT_EQ(others,
-              (QStringList{"CriteriaDir", "ExportDir", "GameDir", "LangDB", "LanguageID", "LoadLangDB",
-                           "RecentGames", "SaveDir", "WindowHeight", "WindowState", "WindowWidth"}));
+    EXPECT_EQ(others, (QStringList{"CriteriaDir", "ExportDir", "GameDir", "LangDB", "LanguageID",
+                                   "LoadLangDB", "RecentGames", "SaveDir", "SortColumn", "SortDirection",
+                                   "WindowHeight", "WindowState", "WindowWidth"}));
     EXPECT_EQ(store->value(QStringLiteral("GameDir")).toString(), QString());
     EXPECT_EQ(store->value(QStringLiteral("LanguageID")).toInt(), 24);
     EXPECT_EQ(store->allKeys().size(), others.size() + 3 * ResultColumnCount);
