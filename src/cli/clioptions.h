@@ -24,6 +24,8 @@ enum class FillSource : uint8_t {
     Criteria,    // --criteria FILE
     Team,        // --team TEXT [--squad NAME]
     Shortlist,   // --shortlist FILE.slf
+    MyClub,      // --my-club
+    Similar,     // --similar UID [--count N], narrowed by --criteria FILE when given
 };
 
 struct SortRequest {
@@ -48,10 +50,17 @@ struct CliOptions {
     std::optional<SortRequest> sort;
     QString format = QStringLiteral("txt");
     QString outputFile;
+    // The exporter's extension for outputFile: its own, or --format's for a target without one.
+    QString outputFormat;
     QString saveShortlistFile;
 
     // --card UID: print the player window's contents for that player instead of a list.
     std::optional<int32_t> cardID;
+
+    // --similar UID: the players most like him, at most similarCount of them.
+    std::optional<int32_t> similarID;
+    std::optional<int32_t> similarCount;
+    bool myClub = false;
 
     bool info = false;
     bool quiet = false;
@@ -60,8 +69,8 @@ struct CliOptions {
 };
 
 // Reads the arguments after the program name. Raises UsageError for an unknown option, a missing
-// or malformed value, an unknown column title, a second fill source or a missing game file. --help
-// and --version need no game file.
+// or malformed value, an unknown column title, a second fill source, a missing game file, an output
+// without a format, or an option that would have no effect. --help and --version need no game file.
 CliOptions parseCliOptions(const QStringList& arguments);
 
 // The text --help prints.

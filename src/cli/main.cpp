@@ -1,7 +1,8 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
-#ifdef __linux__
+#ifndef _WIN32
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +28,7 @@
 #include "core/io/writeguard.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
+#include "core/model/humanmanagers.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
@@ -36,8 +39,10 @@
 #include "core/model/team.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
+#include "core/search/myclub.h"
 #include "core/search/resultlist.h"
 #include "core/search/resultsources.h"
+#include "core/search/similarplayers.h"
 #include "playercard.h"
 
 using namespace varrow;
@@ -122,7 +127,7 @@ private:
     int32_t m_percent = -1;
 };
 
-void printInfo(const SaveGameDatabase& database) {
+QByteArray infoText(const SaveGameDatabase& database) {
     struct TableCount {
         const char* name;
         int32_t count;
@@ -141,10 +146,24 @@ void printInfo(const SaveGameDatabase& database) {
         {"NonPlayingData", database.nonPlayingData->count()},
         {"Players", database.people->playerList.count()},
     };
-    std::printf("DatabaseVersion: %d\n", database.databaseVersion);
-    std::printf("GameDate: %s\n", formatDate(database.gameDate.asDateTime()).toUtf8().constData());
-    std::printf("GameID: %d\n", database.gameID);
-    for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    QString text = QStringLiteral("DatabaseVersion: %1\nGameDate: %2\nGameID: %3\n")
+                       .arg(database.databaseVersion)
+                       .arg(formatDate(database.gameDate.asDateTime()))
+                       .arg(database.gameID);
+    for (const TableCount& count : counts)
+        text += QStringLiteral("%1: %2\n").arg(QLatin1String(count.name)).arg(count.count);
+    for (const HumanManager& manager : findHumanManagers(*database.people)) {
+        const QString club = manager.club ? QStringLiteral(" (%1)").arg(manager.club->name) : QString();
+        text += QStringLiteral("HumanManager: %1\n").arg(manager.person->displayName() + club);
+    }
+    return text.toUtf8();
+}
+
+// The club of the first human manager who has one: "my club"; nullptr when the game has none.
+const Club* myClub(const SaveGameDatabase& database) {
+    for (const HumanManager& manager : findHumanManagers(*database.people))
+        if (manager.club) return manager.club;
+    return nullptr;
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
@@ -179,31 +198,35 @@ void fillList(ResultSources& sources, const CliOptions& options) {
         case FillSource::Shortlist:
             sources.loadShortlist(options.shortlistFile);
             break;
+        case FillSource::MyClub:
+            sources.fillFromClub(myClub(*sources.list().database()));
+            break;
+        case FillSource::Similar: {
+            const Person& player = findCardPlayer(*sources.list().database(), *options.similarID);
+            if (!options.criteriaFile.isEmpty())
+                loadCriteriaFile(options.criteriaFile, sources.filter().criteria());
+            sources.fillSimilar(player, options.similarCount.value_or(DefaultSimilarCount),
+                                !options.criteriaFile.isEmpty());
+            break;
+        }
     }
 }
 
-void writeList(const ResultList& search, const CliOptions& options) {
-    const ColumnLayout layout = ColumnLayout::showing(options.columns);
-    const ResultListSource source(search, layout);
-    if (!options.outputFile.isEmpty()) {
-        exportToFile(source, options.outputFile);
-        return;
-    }
+// The one way anything reaches standard output: every byte written and flushed, or WriteError with
+// the system's reason ("No space left on device", "Bad file descriptor").
+void writeStandardOutput(const std::function<void(QIODevice&)>& write) {
+    std::fflush(stdout);
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly))
         throw WriteError(writeFailedMessage(standardOutputName, output.errorString()), output.errorString());
     try {
-        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+        write(output);
     } catch (const StreamError&) {
         raiseStandardOutputError(output, errno);
     }
     errno = 0;
     if (!output.flush()) raiseStandardOutputError(output, errno);
     output.close();
-}
-
-// Everything written to standard output reached it, or the system's reason.
-void finishStandardOutput() {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
@@ -215,12 +238,31 @@ GameFiles gameFiles(const CliOptions& options) {
     return {options.gameFile, options.langDBFile, !options.langDBFile.isEmpty(), options.languageID};
 }
 
+void writeStandardOutput(const QByteArray& bytes) {
+    writeStandardOutput([&bytes](QIODevice& output) {
+        errno = 0;
+        if (output.write(bytes) != bytes.size()) raiseStandardOutputError(output, errno);
+    });
+}
+
+void writeList(const ResultList& search, const CliOptions& options) {
+    const ColumnLayout layout = ColumnLayout::showing(options.columns);
+    const ResultListSource source(search, layout);
+    if (!options.outputFile.isEmpty()) {
+        createExporter(options.outputFormat, &source)->exportTo(options.outputFile);
+        return;
+    }
+    writeStandardOutput([&](QIODevice& output) {
+        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+    });
+}
+
 // Every file the run reads, and every file it writes, before anything is loaded or written: a
 // refused output leaves every file as it was.
 void guardFiles(GameSession& session, const CliOptions& options) {
     session.guardInputs(gameFiles(options));
     WriteGuard& guard = session.writeGuard();
-    if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+    if (!options.criteriaFile.isEmpty()) guard.addInput(options.criteriaFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
@@ -228,9 +270,41 @@ void guardFiles(GameSession& session, const CliOptions& options) {
     if (options.info || options.outputFile.isEmpty()) guard.claimStandardOutput();
 }
 
-int run(const CliOptions& options) {
+// Standard streams the caller closed (>&-) are held open on /dev/null before anything else opens a
+// file: otherwise the first file opened takes the stream's number, and what is meant for standard
+// output or error would be written into it. Answers whether standard output was closed.
+bool holdClosedStandardStreams() {
+    bool outputClosed = false;
+#ifndef _WIN32
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        outputClosed = outputClosed || stream == STDOUT_FILENO;
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held != -1 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
+#endif
+    return outputClosed;
+}
+
+// A closed standard output fails before the game is loaded, not after the work.
+void requireStandardOutput(bool outputClosed) {
+    if (!outputClosed) return;
+    const QString reason = QString::fromLocal8Bit(std::strerror(EBADF));
+    throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+}
+
+int run(const CliOptions& options, bool outputClosed) {
     GameSession session;
     guardFiles(session, options);
+    if (options.info || options.outputFile.isEmpty()) requireStandardOutput(outputClosed);
+    // After the guard, which names a refused output first; before the game loads.
+    if (!options.outputFile.isEmpty() && !createExporter(options.outputFormat, nullptr))
+        throw UsageError(
+            QStringLiteral("--output %1: Couldn't create an exporter for a file with the extension: %2")
+                .arg(options.outputFile, options.outputFormat));
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -247,16 +321,17 @@ int run(const CliOptions& options) {
 
     if (options.info) {
         status.reset();
-        printInfo(database);
-        finishStandardOutput();
+        writeStandardOutput(infoText(database));
         return 0;
     }
 
     if (options.cardID) {
-        const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
+        Person& player = findCardPlayer(database, *options.cardID);
+        const PlayerInfo info = makePlayerInfo(player, database.gameDate);
+        const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
-        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
-        std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
+        writeStandardOutput(options.format == QLatin1String("json") ? cardJson(info, bestHere)
+                                                                    : cardText(info, bestHere));
         return 0;
     }
 
@@ -270,13 +345,13 @@ int run(const CliOptions& options) {
     status.reset();
     writeList(search, options);
     if (!options.saveShortlistFile.isEmpty()) sources.saveShortlist(options.saveShortlistFile);
-    if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool outputClosed = holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     platform::useExactStandardStreams();
     CliOptions options;
@@ -301,22 +376,18 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     try {
+        if (options.help || options.version) requireStandardOutput(outputClosed);
         if (options.help) {
-            std::fputs(usageText().toUtf8().constData(), stdout);
-            finishStandardOutput();
+            writeStandardOutput(usageText().toUtf8());
             return 0;
         }
         if (options.version) {
-            std::printf("varrow-cli %s\n", VersionText);
-            finishStandardOutput();
+            writeStandardOutput(QByteArray("varrow-cli ") + VersionText + '\n');
             return 0;
         }
-        return run(options);
+        return run(options, outputClosed);
     } catch (const UsageError& e) {
         printError(e.message);
-        return ExitUsage;
-    } catch (const CriteriaArgumentError& e) {
-        printError(e.message());
         return ExitUsage;
     } catch (const VarrowError& e) {
         printError(e.message());

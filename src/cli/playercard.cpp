@@ -1,12 +1,11 @@
 #include "playercard.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "core/base/errors.h"
+#include "core/base/jsontext.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
@@ -70,12 +69,6 @@ QString infoLines(const std::vector<InfoLine>& lines, const QString& indent, boo
     return text;
 }
 
-QByteArray jsonString(const QString& text) {
-    // A one-element array does the escaping; the brackets are cut off.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
 QByteArray jsonLine(const InfoLine& line) {
     return '[' + jsonString(line.caption) + ", " + jsonString(line.value) + ", " +
            (line.highlighted ? "true" : "false") + ']';
@@ -99,10 +92,12 @@ Person& findCardPlayer(const SaveGameDatabase& game, int32_t uniqueId) {
     return *person;
 }
 
-QByteArray cardText(const PlayerInfo& info) {
+QByteArray cardText(const PlayerInfo& info, const QString& yourBestHere) {
     const auto group = [&info](InfoGroupId id) { return groupColumn(info.group(id)); };
     QString text = info.caption + QLatin1Char('\n') + info.nameClub + QLatin1Char('\n') + info.positionAge +
-                   QStringLiteral("\n\n");
+                   QLatin1Char('\n');
+    if (!yourBestHere.isEmpty()) text += yourBestHere + QLatin1Char('\n');
+    text += QLatin1Char('\n');
 
     Column physical = group(InfoGroupId::Physical);
     if (!info.loanLine.isEmpty() || !info.protectionLine.isEmpty()) physical << QString();
@@ -131,11 +126,12 @@ QByteArray cardText(const PlayerInfo& info) {
     return text.toUtf8();
 }
 
-QByteArray cardJson(const PlayerInfo& info) {
+QByteArray cardJson(const PlayerInfo& info, const QString& yourBestHere) {
     QByteArray json = "{\n";
     json += "  \"caption\": " + jsonString(info.caption) + ",\n";
     json += "  \"nameClub\": " + jsonString(info.nameClub) + ",\n";
     json += "  \"positionAge\": " + jsonString(info.positionAge) + ",\n";
+    if (!yourBestHere.isEmpty()) json += "  \"yourBestHere\": " + jsonString(yourBestHere) + ",\n";
     json += QByteArray("  \"goalkeeperLayout\": ") + (info.goalkeeperLayout ? "true" : "false") + ",\n";
 
     json += "  \"groups\": {\n";

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -47,6 +48,16 @@ std::optional<std::pair<uint64_t, uint64_t>> handleIdentity(HANDLE handle) {
                           (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
 }
 
+// The file index alone, for a handle whose volume Windows will not name. Wine hands a program the
+// file its Unix parent opened for it (`wine varrow-cli.exe game.fm >> game.fm`) as such a handle.
+std::optional<uint64_t> handleFileIndex(HANDLE handle) {
+    FILE_ID_INFO info;
+    if (!GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) return std::nullopt;
+    uint64_t index = 0;
+    std::memcpy(&index, info.FileId.Identifier, sizeof index);
+    return index;
+}
+
 std::optional<std::pair<uint64_t, uint64_t>> fileIdentity(const QString& fileName) {
     // No access asked for: the file's attributes are enough, and a file another program holds open
     // can still be identified. Backup semantics let a folder be opened as well.
@@ -75,7 +86,12 @@ WriteGuard::FileKey keyOf(const QString& fileName) {
 }
 
 bool sameFile(const WriteGuard::FileKey& a, const WriteGuard::FileKey& b) {
-    if (a.identity && b.identity) return *a.identity == *b.identity;
+    if (a.identity && b.identity) {
+        // A file whose volume is unknown is any file of its index: a refusal too many, never a file
+        // written over.
+        if (a.anyVolume || b.anyVolume) return a.identity->second == b.identity->second;
+        return *a.identity == *b.identity;
+    }
     // One of them does not exist (yet): only the same resolved path is the same file. Windows file
     // names are the same in any case.
     if (a.identity || b.identity) return false;
@@ -137,7 +153,12 @@ void WriteGuard::claimStandardOutput() {
         GetFileType(standardOutput) != FILE_TYPE_DISK)
         return;
     key.identity = handleIdentity(standardOutput);
-    if (!key.identity) return;
+    if (!key.identity) {
+        const std::optional<uint64_t> index = handleFileIndex(standardOutput);
+        if (!index) return;
+        key.identity = std::make_pair(uint64_t{0}, *index);
+        key.anyVolume = true;
+    }
 #else
     struct stat info;
     if (::fstat(STDOUT_FILENO, &info) != 0) return;

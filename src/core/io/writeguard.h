@@ -47,6 +47,7 @@ public:
         QString name;  // as the user gave it, for the message
         QString path;  // absolute, with the symbolic links of the existing part resolved
         std::optional<std::pair<uint64_t, uint64_t>> identity;
+        bool anyVolume = false;  // the identity's volume is unknown (Windows)
         bool shortlist = false;
     };
 

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/search/textorder.h"
+#include "core/search/textranks.h"
 
 namespace varrow {
 
 std::vector<size_t> collatedOrder(const std::vector<QString>& texts) {
-    const TextOrder order;
-    // A key per text is built once; comparing keys is far cheaper than collating pairs of texts.
-    std::vector<TextSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts) keys.push_back(order.sortKey(text));
+    // Each text is collated once into a rank; the sort then compares integers.
+    const std::vector<uint32_t> ranks = collatedRanks(texts);
     std::vector<size_t> positions(texts.size());
     std::iota(positions.begin(), positions.end(), size_t{0});
     std::stable_sort(positions.begin(), positions.end(),
-                     [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+                     [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
     return positions;
 }
 

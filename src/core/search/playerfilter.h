@@ -57,6 +57,9 @@ public:
     // list as it was. Otherwise the list becomes every player of the bound game in table order, less
     // those an active criterion rejects, and the result is true.
     bool execute(std::vector<Person*>& players);
+    // The search itself, with the criteria as they stand and nothing shown: every player of the bound
+    // game in table order, less those an active criterion rejects.
+    void findPlayers(std::vector<Person*>& players);
 
     SearchCriteria& criteria() { return m_criteria; }
     const SearchCriteria& criteria() const { return m_criteria; }
@@ -82,7 +85,6 @@ private:
     template <class Combo, class Test>
     FilterItem choice(QString statusText, Combo SearchCriteria::*combo, Test rejects) const;
 
-    bool rejectsName(const Person& person) const;
     bool rejectsContract(const Person& person) const;
     bool rejectsBosman(const Person& person) const;
     bool rejectsTransferStatus(const Person& person) const;

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "core/model/person.h"
 #include "core/model/persondata.h"
@@ -87,6 +88,8 @@ constexpr ColumnValue m_scoutRating{.rating = [](const PlayerRow& row) -> double
     return row.m_scoutRating ? row.m_scoutRating->bestRating : 0.0;
 }};
 
+constexpr ColumnValue similarity{.rating = [](const PlayerRow& row) -> double { return row.similarity; }};
+
 constexpr bool shown = true;
 constexpr bool Hidden = false;
 constexpr ColumnAlignment Left = ColumnAlignment::Left;
@@ -96,6 +99,7 @@ constexpr ColumnKind Number = ColumnKind::Number;
 constexpr ColumnKind Amount = ColumnKind::Amount;
 constexpr ColumnKind date = ColumnKind::Date;
 constexpr ColumnKind rating = ColumnKind::Rating;
+constexpr ColumnKind percent = ColumnKind::Percent;
 
 using P = Person;
 using D = PlayerData;
@@ -211,6 +215,7 @@ constexpr std::array<ResultColumn, ResultColumnCount> columns{{
     {"Right Foot",             65, Hidden, Right, Number, PlayingByte<50>},
     {"Composure",              70, Hidden, Right, Number, PlayingByte<77>},
     {"Concentration",          80, Hidden, Right, Number, PlayingByte<78>},
+    {"Similarity",             70, Hidden, Right, percent, similarity},
 }};
 // clang-format on
 
@@ -228,11 +233,13 @@ constexpr bool kindMatchesValue(const ResultColumn& column) {
         case ColumnKind::Date:
             return v.date && column.alignment == Right;
         case ColumnKind::Rating:
+        case ColumnKind::Percent:
             return v.rating && column.alignment == Right;
     }
     return false;
 }
 
+static_assert(std::string_view(columns[SimilarityColumn].title) == "Similarity");
 static_assert([] {
     for (const ResultColumn& column : columns)
         if (!kindMatchesValue(column)) return false;
@@ -253,6 +260,11 @@ int32_t findResultColumn(const QString& title) {
     for (int32_t i = 0; i < ResultColumnCount; ++i)
         if (title.compare(QLatin1String(columns[i].title), Qt::CaseInsensitive) == 0) return i;
     return -1;
+}
+
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity) {
+    const PlayerView* view = const_cast<Person&>(player).asPlayer();
+    return {player, view->playerData(), view->scoutRating(), gameDate, similarity};
 }
 
 QString textValue(const PlayerRow& row, int32_t column) {

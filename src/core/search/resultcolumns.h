@@ -13,7 +13,7 @@ class PlayerData;
 class PlayerScoutRating;
 
 // The kind decides a column's cell text, its comparison and its alignment.
-enum class ColumnKind : uint8_t { Text, Number, Amount, Date, Rating };
+enum class ColumnKind : uint8_t { Text, Number, Amount, Date, Rating, Percent };
 
 enum class ColumnAlignment : uint8_t { Left, Right };
 
@@ -23,11 +23,19 @@ struct PlayerRow {
     const PlayerData* m_playerData;
     const PlayerScoutRating* m_scoutRating;
     const GameDate& gameDate;
+    // How alike he is to the player a similar-players search started from, in per cent; NoSimilarity
+    // in a list filled any other way.
+    double similarity;
 };
+
+constexpr double NoSimilarity = -1;
+
+// The row of a listed player (a person with a player view) in a game of that date.
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity = NoSimilarity);
 
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
 // Text columns read Text, Number and Amount columns Integer, Date columns Date, the Rating column
-// Rating (its cell shows the rating text).
+// Rating (its cell shows the rating text), Percent columns Rating (an empty cell when negative).
 struct ColumnValue {
     QString (*text)(const PlayerRow&) = nullptr;
     int32_t (*integer)(const PlayerRow&) = nullptr;
@@ -46,10 +54,11 @@ struct ResultColumn {
     ColumnValue value;
 };
 
-constexpr int32_t ResultColumnCount = 107;
+constexpr int32_t ResultColumnCount = 108;
 constexpr int32_t NameColumn = 0;
+constexpr int32_t SimilarityColumn = 107;
 
-// The 107 columns in index order.
+// The columns in index order.
 std::span<const ResultColumn> resultColumns();
 // The column at an index, or nullptr outside 0 .. ResultColumnCount - 1.
 const ResultColumn* resultColumn(int32_t index);

@@ -11,13 +11,19 @@
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerdata.h"
+#include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
+#include "core/search/textranks.h"
 
 namespace varrow {
 
 namespace {
 
 const GameDate NoGameDate;
+
+// The columns the quick filter looks in besides the Name.
+const int32_t NationColumn = findResultColumn(QStringLiteral("Nation"));
+const int32_t ClubColumn = findResultColumn(QStringLiteral("Club"));
 
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
@@ -60,6 +66,7 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
     announce(ListChange::Reset, [&] {
         clearRows();
         m_database = database;
+        m_ranks.clear();
     });
 }
 
@@ -69,7 +76,10 @@ void ResultList::clear() {
 
 void ResultList::clearRows() {
     m_rows.clear();
+    m_shown.clear();
+    m_shownRowsOfResults.clear();
     m_results.clear();
+    m_similarities.clear();
     m_nameOrder.clear();
     m_nameTies.clear();
     m_displayRows.clear();
@@ -86,6 +96,51 @@ void ResultList::showResults() {
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
+    // The texts a filter looks in belong to the fill; the text itself stays.
+    const QString text = m_filter.text();
+    m_filter.reset();
+    m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+    applyFilter();
+}
+
+QString ResultList::filterTextOf(int32_t result) const {
+    const PlayerRow row = rowOf(result);
+    return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
+           textValue(row, NationColumn);
+}
+
+void ResultList::applyFilter() {
+    m_shownRowsOfResults.clear();
+    m_shown.clear();
+    if (!m_filter.active()) return;
+    for (const int32_t result : m_rows)
+        if (m_filter.keeps(result)) m_shown.push_back(result);
+}
+
+void ResultList::setFilterText(const QString& text) {
+    if (text == m_filter.text()) return;
+    announce(ListChange::Filtered, [&] {
+        m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+        applyFilter();
+    });
+}
+
+std::vector<Person*> ResultList::shownResults() const {
+    if (!m_filter.active()) return m_results;
+    std::vector<Person*> players;
+    for (size_t i = 0; i < m_results.size(); ++i)
+        if (m_filter.keeps(static_cast<int32_t>(i))) players.push_back(m_results[i]);
+    return players;
+}
+
+const std::vector<int32_t>& ResultList::shownRowsOfResults() const {
+    if (!m_filter.active()) return displayRows();
+    if (m_shownRowsOfResults.size() != m_results.size()) {
+        m_shownRowsOfResults.assign(m_results.size(), -1);
+        for (size_t row = 0; row < m_shown.size(); ++row)
+            m_shownRowsOfResults[static_cast<size_t>(m_shown[row])] = static_cast<int32_t>(row);
+    }
+    return m_shownRowsOfResults;
 }
 
 void ResultList::setResults(const std::vector<Person*>& players) {
@@ -97,17 +152,31 @@ void ResultList::setResults(const std::vector<Person*>& players) {
     });
 }
 
+void ResultList::setSimilarResults(const std::vector<SimilarPlayer>& found) {
+    announce(ListChange::Filled, [&] {
+        clearRows();
+        for (const SimilarPlayer& similar : found) {
+            if (!similar.player || !similar.player->asPlayer()) continue;
+            m_results.push_back(similar.player);
+            m_similarities.push_back(similar.similarity);
+        }
+        m_sortColumn = SimilarityColumn;
+        m_sortDirection = SortDirection::Ascending;
+        showResults();
+    });
+}
+
 Person* ResultList::rowPlayer(int32_t row) const {
-    return row >= 0 && row < count() ? m_results[static_cast<size_t>(m_rows[static_cast<size_t>(row)])]
+    return row >= 0 && row < count() ? m_results[static_cast<size_t>(shownRows()[static_cast<size_t>(row)])]
                                      : nullptr;
 }
 
 int32_t ResultList::resultOfRow(int32_t row) const {
-    return row >= 0 && row < count() ? m_rows[static_cast<size_t>(row)] : -1;
+    return row >= 0 && row < count() ? shownRows()[static_cast<size_t>(row)] : -1;
 }
 
 int32_t ResultList::rowOfResult(int32_t result) const {
-    return result >= 0 && result < count() ? displayRows()[static_cast<size_t>(result)] : -1;
+    return result >= 0 && result < totalCount() ? shownRowsOfResults()[static_cast<size_t>(result)] : -1;
 }
 
 std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
@@ -120,11 +189,16 @@ std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>&
     return rows;
 }
 
-PlayerRow ResultList::rowOf(const Person& person) const {
+double ResultList::rowSimilarity(int32_t row) const {
+    const int32_t result = resultOfRow(row);
+    return result < 0 || m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)];
+}
+
+PlayerRow ResultList::rowOf(int32_t result) const {
+    const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
-    const PlayerView* player = const_cast<Person&>(person).asPlayer();
-    return {person, player->playerData(), player->scoutRating(),
-            m_database ? m_database->gameDate : NoGameDate};
+    return playerRow(person, m_database ? m_database->gameDate : NoGameDate,
+                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]);
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -150,10 +224,9 @@ void ResultList::prefetchAhead(int32_t row) const {
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
-    const Person* person = rowPlayer(row);
     const ResultColumn* c = resultColumn(column);
-    if (!person || !c) return QString();
-    const PlayerRow values = rowOf(*person);
+    if (row < 0 || row >= count() || !c) return QString();
+    const PlayerRow values = rowOf(shownRows()[static_cast<size_t>(row)]);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
@@ -165,15 +238,19 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             return formatDate(c->value.date(values));
         case ColumnKind::Rating:
             return values.m_scoutRating ? values.m_scoutRating->ratingText() : QString();
+        case ColumnKind::Percent: {
+            const double percent = c->value.rating(values);
+            return percent < 0 ? QString() : formatPercent(percent);
+        }
     }
     return QString();
 }
 
-int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column) const {
+int ResultList::comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     if (!c) return 0;
-    const PlayerRow rowA = rowOf(a);
-    const PlayerRow rowB = rowOf(b);
+    const PlayerRow rowA = rowOf(resultA);
+    const PlayerRow rowB = rowOf(resultB);
     switch (c->kind) {
         case ColumnKind::Text:
             return m_textOrder.compare(c->value.text(rowA), c->value.text(rowB));
@@ -183,53 +260,62 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
         case ColumnKind::Date:
             return lowestFirst(c->value.date(rowA), c->value.date(rowB));
         case ColumnKind::Rating:
+        case ColumnKind::Percent:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
     }
     return 0;
 }
 
 int ResultList::compareRows(int32_t rowA, int32_t rowB, int32_t column) const {
-    const Person* a = rowPlayer(rowA);
-    const Person* b = rowPlayer(rowB);
-    return a && b ? comparePlayers(*a, *b, column) : 0;
+    const int32_t a = resultOfRow(rowA);
+    const int32_t b = resultOfRow(rowB);
+    return a >= 0 && b >= 0 ? comparePlayers(a, b, column) : 0;
 }
 
 int ResultList::matchIncremental(int32_t row, const QString& typed) const {
-    const Person* person = rowPlayer(row);
-    if (!person) return 1;
-    const QString name = textValue(rowOf(*person), NameColumn);
+    const int32_t result = resultOfRow(row);
+    if (result < 0) return 1;
+    const QString name = textValue(rowOf(result), NameColumn);
     return m_textOrder.compare(typed, name.left(typed.size()));
 }
 
 QString ResultList::nameOf(int32_t result) const {
-    return textValue(rowOf(*m_results[static_cast<size_t>(result)]), NameColumn);
+    return textValue(rowOf(result), NameColumn);
+}
+
+std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
+    const ResultColumn* c = resultColumn(column);
+    std::vector<uint32_t> ranks;
+    if (!c || c->kind != ColumnKind::Text) return ranks;
+    const bool ranked =
+        m_database && std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
+            return PlayerRanks::isRanked(*m_database, *person);
+        });
+    if (ranked) {
+        const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
+        ranks.reserve(m_results.size());
+        for (const Person* person : m_results)
+            ranks.push_back(game[static_cast<size_t>(person->playerIndex)]);
+        return ranks;
+    }
+    std::vector<QString> texts;
+    texts.reserve(m_results.size());
+    for (int32_t i = 0; i < totalCount(); ++i) texts.push_back(c->value.text(rowOf(i)));
+    return collatedRanks(texts);
 }
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        // A key per player, each name made in the same buffer. Players of equal keys keep their
-        // order in the fill, as a stable sort would leave them.
-        struct Keyed {
-            TextSortKey key;
-            int32_t result;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(m_results.size());
-        QString name;
-        for (int32_t i = 0; i < count(); ++i) {
-            name.resize(0);
-            m_results[static_cast<size_t>(i)]->appendListName(name);
-            keyed.push_back({m_textOrder.sortKeyFolding(name), i});
-        }
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-            const int order = a.key.compare(b.key);
-            return order != 0 ? order < 0 : a.result < b.result;
-        });
+        // Players of equal names keep their order in the fill, as a stable sort would leave them.
+        const std::vector<uint32_t> ranks = textRanks(NameColumn);
+        std::vector<uint64_t> keyed(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) keyed[i] = uint64_t{ranks[i]} << 32 | i;
+        std::sort(keyed.begin(), keyed.end());
         m_nameOrder.resize(keyed.size());
         m_nameTies.assign(keyed.size(), false);
         for (size_t i = 0; i < keyed.size(); ++i) {
-            m_nameOrder[i] = keyed[i].result;
-            m_nameTies[i] = i > 0 && keyed[i].key.compare(keyed[i - 1].key) == 0;
+            m_nameOrder[i] = static_cast<int32_t>(keyed[i] & 0xFFFFFFFFu);
+            m_nameTies[i] = i > 0 && (keyed[i] >> 32) == (keyed[i - 1] >> 32);
         }
     }
     return m_nameOrder;
@@ -279,25 +365,24 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
     const int32_t start = startRow >= 0 && startRow < n ? startRow : 0;
     if (typed.isEmpty()) return start;
 
-    // Every name that begins with the text sorts at or after the text itself and before the text
-    // followed by the highest character; only the names in between need a closer look.
+    // The names that begin with the text lie together in the name order; only those need a closer look.
     const std::vector<int32_t>& order = nameOrder();
-    const QString upper = typed + QChar(0xFFFF);
-    const auto below = [&](int32_t result, const QString& bound) {
-        return m_textOrder.compare(nameOf(result), bound) < 0;
-    };
-    const auto first = std::partition_point(order.begin(), order.end(),
-                                            [&](int32_t result) { return below(result, typed); });
-    const auto last =
-        std::partition_point(first, order.end(), [&](int32_t result) { return below(result, upper); });
+    const auto first = std::partition_point(order.begin(), order.end(), [&](int32_t result) {
+        return m_textOrder.compareToPrefix(nameOf(result), typed) < 0;
+    });
+    const auto last = std::partition_point(first, order.end(), [&](int32_t result) {
+        return m_textOrder.compareToPrefix(nameOf(result), typed) <= 0;
+    });
     if (first == last) return -1;
 
-    // The candidates nearest below the start row first, wrapping round to the top.
-    const std::vector<int32_t>& rows = displayRows();
+    // The candidates nearest below the start row first, wrapping round to the top; players the filter
+    // hides are no candidates.
+    const std::vector<int32_t>& rows = shownRowsOfResults();
     std::vector<int32_t> distances;
     distances.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
-        distances.push_back((rows[static_cast<size_t>(*it)] - start + n) % n);
+        if (const int32_t row = rows[static_cast<size_t>(*it)]; row >= 0)
+            distances.push_back((row - start + n) % n);
     std::sort(distances.begin(), distances.end());
     for (int32_t distance : distances) {
         const int32_t row = (start + distance) % n;
@@ -319,6 +404,7 @@ void ResultList::sortBy(int32_t column, SortDirection direction) {
         m_sortColumn = column;
         m_sortDirection = direction;
         sort();
+        applyFilter();
     });
 }
 
@@ -331,15 +417,13 @@ void ResultList::sort() {
     const auto keysOf = [this](auto value) {
         std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());
-        for (const Person* person : m_results) keys.push_back(value(rowOf(*person)));
+        for (int32_t result = 0; result < totalCount(); ++result) keys.push_back(value(rowOf(result)));
         return keys;
     };
     switch (c->kind) {
         case ColumnKind::Text: {
-            const auto keys =
-                keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });
-            stableSortRows(m_rows, keys, m_sortDirection,
-                           [](const TextSortKey& a, const TextSortKey& b) { return a.compare(b) < 0; });
+            const auto keys = textRanks(m_sortColumn);
+            stableSortRows(m_rows, keys, m_sortDirection, [](uint32_t a, uint32_t b) { return a < b; });
             break;
         }
         case ColumnKind::Number:
@@ -353,7 +437,8 @@ void ResultList::sort() {
             stableSortRows(m_rows, keys, m_sortDirection, [](qint64 a, qint64 b) { return a < b; });
             break;
         }
-        case ColumnKind::Rating: {
+        case ColumnKind::Rating:
+        case ColumnKind::Percent: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
             break;

@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/search/playerranks.h"
+#include "core/search/quickfilter.h"
 #include "core/search/resultcolumns.h"
+#include "core/search/similarplayers.h"
 #include "core/search/textorder.h"
 
 namespace varrow {
@@ -21,6 +24,7 @@ enum class ListChange : uint8_t {
     Reordered,  // the same rows in another order
     Filled,     // the list was filled afresh
     Emptied,    // no row is left
+    Filtered,   // the quick filter shows other rows of the same fill, in the same order
 };
 
 // Whoever shows the list hears of each change twice: before anything changes and once it is done,
@@ -36,7 +40,9 @@ struct ListObserver {
 // players belong to the database: a fill is valid while its game is open. What fills the list is
 // ResultSources.
 //
-// Rows are counted in display order; Results keeps the order in which the players were listed.
+// Rows are counted in display order; Results keeps the order in which the players were listed. While
+// a quick filter is set, the rows are only the players it keeps: every row-based call (counts, cells,
+// type-ahead, the exports) sees the list as shown.
 class ResultList {
 public:
     ResultList();
@@ -54,11 +60,27 @@ public:
     // playerList order). Anyone without a player view is left out, so every listed person is a
     // player. The rows then show sorted by the current sort column and direction.
     void setResults(const std::vector<Person*>& players);
+    // The players a similar-players search found, most alike first, with how alike each is; the
+    // rows are then sorted by Similarity, most alike first.
+    void setSimilarResults(const std::vector<SimilarPlayer>& found);
 
-    int32_t count() const { return static_cast<int32_t>(m_results.size()); }
+    // The rows shown, and every player of the fill whatever the filter keeps.
+    int32_t count() const { return static_cast<int32_t>(shownRows().size()); }
+    int32_t totalCount() const { return static_cast<int32_t>(m_results.size()); }
     const std::vector<Person*>& results() const { return m_results; }
+    // The players shown, in listing order.
+    std::vector<Person*> shownResults() const;
+
+    // Keeps only the players whose name, club or nation holds the text, ignoring case and accents;
+    // an empty text shows every player. The order stays; a new fill keeps the text.
+    void setFilterText(const QString& text);
+    const QString& filterText() const { return m_filter.text(); }
+    bool filterActive() const { return m_filter.active(); }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
     Person* rowPlayer(int32_t row) const;
+    // How alike the row's player is to the one a similar-players search started from; NoSimilarity
+    // outside such a list or the rows.
+    double rowSimilarity(int32_t row) const;
     // The position in Results of a row's player, and the row of a position in Results; -1 outside
     // the list. A sort moves rows, never positions.
     int32_t resultOfRow(int32_t row) const;
@@ -98,22 +120,35 @@ private:
     template <class Change>
     void announce(ListChange change, Change&& apply);
     void clearRows();
-    PlayerRow rowOf(const Person& person) const;
+    // The values of the player at a position in m_results.
+    PlayerRow rowOf(int32_t result) const;
     // Appends the person when he is a player.
     void addPlayer(Person* person);
     // Shows Results as rows, in listing order, then sorts them.
     void showResults();
     void sort();
-    int comparePlayers(const Person& a, const Person& b, int32_t column) const;
+    int comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const;
     QString nameOf(int32_t result) const;
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The rank of each position in m_results in a text column: the game's ranks where every listed
+    // player is one of the bound game's, otherwise ranks of the listed players alone.
+    std::vector<uint32_t> textRanks(int32_t column) const;
     // The display row of each position in m_results, worked out on first use after a sort.
     const std::vector<int32_t>& displayRows() const;
+    // The rows shown: m_rows, or the part of it the filter keeps.
+    const std::vector<int32_t>& shownRows() const { return m_filter.active() ? m_shown : m_rows; }
+    // The shown row of each position in m_results (-1 for a player filtered out).
+    const std::vector<int32_t>& shownRowsOfResults() const;
+    // Works out m_shown from m_rows after a fill, a sort or a new filter text.
+    void applyFilter();
+    QString filterTextOf(int32_t result) const;
 
     std::vector<Person*> m_results;
+    // Beside m_results after a similar-players search, empty after any other fill.
+    std::vector<double> m_similarities;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at
@@ -121,11 +156,16 @@ private:
     mutable std::vector<int32_t> m_nameOrder;
     mutable std::vector<bool> m_nameTies;
     mutable std::vector<int32_t> m_displayRows;
+    QuickFilter m_filter;
+    std::vector<int32_t> m_shown;
+    mutable std::vector<int32_t> m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
     TextOrder m_textOrder;
+    // The same order as ranks of the bound game's players, worked out once per game and column.
+    mutable PlayerRanks m_ranks;
     ListObserver m_observer;
 };
 

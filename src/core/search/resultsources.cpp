@@ -6,6 +6,7 @@
 #include "core/model/personcontainer.h"
 #include "core/model/team.h"
 #include "core/search/resultlist.h"
+#include "core/search/similarplayers.h"
 
 namespace varrow {
 
@@ -68,6 +69,20 @@ void ResultSources::fillFromClub(const Club* club) {
     fill(squadMembers(club, nullptr));
 }
 
+void ResultSources::fillSimilar(const Person& player, int32_t count, bool withinCriteria) {
+    std::vector<Person*> candidates;
+    if (withinCriteria) {
+        m_filter.findPlayers(candidates);
+    } else if (m_database) {
+        const PersonList& list = m_database->people->playerList;
+        candidates.reserve(static_cast<size_t>(list.count()));
+        // The people table puts only people into its player list.
+        for (int32_t i = 0; i < list.count(); ++i) candidates.push_back(static_cast<Person*>(list.item(i)));
+    }
+    m_events.doStatus(QStringLiteral("Finding Similar Players"));
+    m_list.setSimilarResults(findSimilarPlayers(player, candidates, count));
+}
+
 void ResultSources::loadShortlist(const QString& fileName) {
     ShortlistFile file;
     file.loadFromFile(fileName);
@@ -84,7 +99,7 @@ void ResultSources::loadShortlist(const QString& fileName) {
 void ResultSources::saveShortlist(const QString& fileName) const {
     ShortlistFile file;
     if (m_database) file.gameID = m_database->gameID;
-    for (const Person* person : m_list.results()) file.add(person->uniqueID);
+    for (const Person* person : m_list.shownResults()) file.add(person->uniqueID);
     file.saveToFile(fileName);
 }
 

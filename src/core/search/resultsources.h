@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "core/base/loadevents.h"
@@ -47,6 +48,9 @@ public:
     // twice, a team listed twice by the club or a player listed twice by one team only once. Without a
     // club the list stays empty.
     void fillFromClub(const Club* club);
+    // The count players most like the player, most alike first, with their similarity; within the
+    // players the filter's criteria find when withinCriteria, else among every player of the game.
+    void fillSimilar(const Person& player, int32_t count, bool withinCriteria);
     // The players of a shortlist file, resolved by uniqueID against the bound game; repeated IDs
     // give repeated rows, IDs of no player are dropped. A file that cannot be read raises before the
     // list changes.

@@ -1,25 +1,55 @@
 #include "core/search/textorder.h"
 
+#ifdef _WIN32
+#include "core/search/collationkeys.h"
+#endif
+
 namespace varrow {
 
+#ifdef _WIN32
+
+namespace {
+
+// The keys of two texts, case-folded as CollationKeys takes them.
+struct KeyPair {
+    KeyPair(const QLocale& locale, const QString& a, const QString& b) : keys(locale) {
+        keys.append(a.toCaseFolded());
+        keys.append(b.toCaseFolded());
+    }
+    CollationKeys keys;
+};
+
+}  // namespace
+
+TextOrder::TextOrder(const QLocale& locale) : m_locale(locale) {}
+
+int TextOrder::compare(const QString& a, const QString& b) const {
+    return KeyPair(m_locale, a, b).keys.compare(0, 1);
+}
+
+int TextOrder::compareToPrefix(const QString& text, const QString& prefix) const {
+    const KeyPair pair(m_locale, text, prefix);
+    return pair.keys.compareToBeginning(0, pair.keys, 1);
+}
+
+#else
+
 TextOrder::TextOrder(const QLocale& locale) : m_collator(locale) {
-#ifndef _WIN32
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-#endif
-}
-
-TextSortKey TextOrder::sortKey(const QString& text) const {
-    return m_collator.sortKey(text.toCaseFolded());
-}
-
-TextSortKey TextOrder::sortKeyFolding(QString& text) const {
-    text = std::move(text).toCaseFolded();
-    return m_collator.sortKey(text);
 }
 
 int TextOrder::compare(const QString& a, const QString& b) const {
-    const int result = sortKey(a).compare(sortKey(b));
+    const int result = m_collator.sortKey(a.toCaseFolded()).compare(m_collator.sortKey(b.toCaseFolded()));
     return (result > 0) - (result < 0);
 }
+
+// Every text that begins with the prefix sorts at or after the prefix itself and before the prefix
+// followed by the highest character, which ICU places after every letter.
+int TextOrder::compareToPrefix(const QString& text, const QString& prefix) const {
+    if (compare(text, prefix) < 0) return -1;
+    return compare(text, prefix + QChar(0xFFFF)) < 0 ? 0 : 1;
+}
+
+#endif
 
 }  // namespace varrow

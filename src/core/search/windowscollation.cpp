@@ -4,56 +4,51 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cstring>
-
 namespace varrow {
 
 namespace {
 
 // What QCollator asks of Windows for a case-insensitive collator.
-constexpr DWORD CollationFlags = NORM_IGNORECASE;
-
-const wchar_t* wide(const QString& text) {
-    return reinterpret_cast<const wchar_t*>(text.utf16());
-}
+constexpr DWORD CollationFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
 
 }  // namespace
 
-int WindowsSortKey::compare(const WindowsSortKey& other) const {
-    const size_t common = static_cast<size_t>(std::min(m_bytes.size(), other.m_bytes.size()));
-    const int order = common ? std::memcmp(m_bytes.constData(), other.m_bytes.constData(), common) : 0;
-    if (order != 0) return order;
-    return (m_bytes.size() > other.m_bytes.size()) - (m_bytes.size() < other.m_bytes.size());
+WindowsCollation::WindowsCollation(const QLocale& locale) {
+    // Windows names locales as sv-SE where Qt says sv_SE; a locale Windows does not know by either
+    // name collates as the invariant one (the empty name).
+    for (const QString& name :
+         {locale.name().replace(QLatin1Char('_'), QLatin1Char('-')), locale.bcp47Name()}) {
+        const std::wstring wide = name.toStdWString();
+        if (IsValidLocaleName(wide.c_str())) {
+            m_localeName = wide;
+            return;
+        }
+    }
 }
 
-WindowsCollator::WindowsCollator(const QLocale& locale) {
-    // Windows names locales as sv-SE where Qt says sv_SE; the C locale is the invariant one.
-    if (locale.language() != QLocale::C)
-        m_localeName = locale.name().replace(QLatin1Char('_'), QLatin1Char('-')).toStdWString();
-}
-
-WindowsSortKey WindowsCollator::sortKey(const QString& text) const {
-    WindowsSortKey key;
-    const wchar_t* locale = m_localeName.empty() ? LOCALE_NAME_INVARIANT : m_localeName.c_str();
-    const int length = static_cast<int>(text.size());
-    // With LCMAP_SORTKEY the destination is a byte buffer and its size is counted in bytes.
-    const int bytes = LCMapStringEx(locale, LCMAP_SORTKEY | CollationFlags, wide(text), length, nullptr, 0,
-                                    nullptr, nullptr, 0);
-    if (bytes <= 0) return key;
-    key.m_bytes.resize(bytes);
-    const int written =
-        LCMapStringEx(locale, LCMAP_SORTKEY | CollationFlags, wide(text), length,
-                      reinterpret_cast<LPWSTR>(key.m_bytes.data()), bytes, nullptr, nullptr, 0);
-    key.m_bytes.resize(std::max(written, 0));
-    return key;
-}
-
-int WindowsCollator::compare(const QString& a, const QString& b) const {
-    const wchar_t* locale = m_localeName.empty() ? LOCALE_NAME_INVARIANT : m_localeName.c_str();
-    const int result = CompareStringEx(locale, CollationFlags, wide(a), static_cast<int>(a.size()), wide(b),
-                                       static_cast<int>(b.size()), nullptr, nullptr, 0);
-    return result == 0 ? 0 : result - CSTR_EQUAL;
+void WindowsCollation::appendSortKey(QStringView text, std::vector<uint8_t>& bytes) const {
+    // LCMapStringEx refuses a source of length 0; an empty text is given as an empty C string.
+    const auto* source = text.isEmpty() ? L"" : reinterpret_cast<const wchar_t*>(text.utf16());
+    const int length = text.isEmpty() ? -1 : static_cast<int>(text.size());
+    // With LCMAP_SORTKEY the destination is a byte buffer and its size is counted in bytes. A key
+    // is rarely longer than this; a longer one is asked for again at the size Windows gives.
+    const size_t start = bytes.size();
+    int room = 16 + static_cast<int>(text.size()) * 6;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bytes.resize(start + static_cast<size_t>(room));
+        const int written =
+            LCMapStringEx(m_localeName.c_str(), CollationFlags, source, length,
+                          reinterpret_cast<LPWSTR>(bytes.data() + start), room, nullptr, nullptr, 0);
+        if (written > 0) {
+            bytes.resize(start + static_cast<size_t>(written));
+            return;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) break;
+        room = LCMapStringEx(m_localeName.c_str(), CollationFlags, source, length, nullptr, 0, nullptr,
+                             nullptr, 0);
+        if (room <= 0) break;
+    }
+    bytes.resize(start);
 }
 
 }  // namespace varrow

@@ -6,35 +6,25 @@
 // QCollator::compare(). The Windows build makes its keys here instead.
 #ifdef _WIN32
 
-#include <QByteArray>
 #include <QLocale>
-#include <QString>
+#include <QStringView>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace varrow {
 
-// The bytes of LCMapStringEx's sort key; keys compare as unsigned bytes, in the order of
-// CompareStringEx with the same locale and flags.
-class WindowsSortKey {
+// One locale's collation, ignoring letter case, as QCollator asks Windows for it.
+class WindowsCollation {
 public:
-    int compare(const WindowsSortKey& other) const;
+    explicit WindowsCollation(const QLocale& locale);
+
+    // Appends the bytes of LCMapStringEx's sort key of text. Keys compare as unsigned bytes
+    // (memcmp, the shorter first on a tie), in the order of CompareStringEx with the same locale.
+    void appendSortKey(QStringView text, std::vector<uint8_t>& bytes) const;
 
 private:
-    friend class WindowsCollator;
-    QByteArray m_bytes;
-};
-
-// One locale's collation, ignoring letter case, as QCollator does it on Windows.
-class WindowsCollator {
-public:
-    explicit WindowsCollator(const QLocale& locale);
-
-    WindowsSortKey sortKey(const QString& text) const;
-    // CompareStringEx: negative, zero or positive.
-    int compare(const QString& a, const QString& b) const;
-
-private:
-    std::wstring m_localeName;  // empty: the invariant locale
+    std::wstring m_localeName;
 };
 
 }  // namespace varrow

@@ -2,6 +2,7 @@
 
 #include "core/search/resultsources.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/myclubcommands.h"
 #include "gui/playerinfo/comparewindow.h"
 #include "gui/playerinfo/playerinfowindow.h"
 #include "gui/search/criteriawindow.h"
@@ -34,6 +35,7 @@ CompanionWindows::CompanionWindows(MainWindow& window, UserDialogs& dialogs)
     connect(&window, &MainWindow::compareRequested, this, [this](const std::vector<Person*>& players) {
         m_compare->showPlayers(players, m_window.database());
     });
+    new MyClubCommands(window, m_playerInfo, m_compare);
 }
 
 }  // namespace varrow

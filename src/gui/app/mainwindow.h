@@ -11,6 +11,7 @@
 #include "gui/app/settings.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QSettings;
 
@@ -46,6 +47,8 @@ public:
     ResultSources& sources() const { return *m_sources; }
     Settings& settings() { return m_settings; }
     PlayerListView& playerList() const { return *m_list; }
+    // The quick filter's field above the list.
+    QLineEdit& filterField() const { return *m_filter; }
     StatusBar& varrowStatusBar() const { return *m_statusBar; }
     // Whether a game is open. A failed load keeps the game that was open before it.
     bool gameLoaded() const { return m_session.isOpen(); }
@@ -68,12 +71,20 @@ public slots:
     void loadGame();
     // Loads a saved game as Load Game does once a file is chosen.
     void loadGameFile(const QString& fileName);
+    // Loads a saved game once the window is on screen, so that the user sees the window first and
+    // then the load's steps and progress (a game named on the command line).
+    void loadGameFileWhenShown(const QString& fileName);
     void loadShortlist();
     void saveShortlist();
     void exportList();
     void playerSearch();
     void teamSearch();
     void compare();
+    // Opens the player window for the one selected row.
+    void showPlayerInfo();
+    // Puts the selected rows, under the visible columns and a header line, on the clipboard as
+    // tab-separated text.
+    void copyRows();
     void showOptions();
     void showAbout();
     // Writes the settings, with the window's placement and the column layout, to the store.
@@ -89,6 +100,7 @@ signals:
     void databaseRebound();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -99,9 +111,14 @@ private:
     void applyPlacement();
     void updateActions();
     void updateRecentGames();
+    void loadPendingGame();
     void showCount();
-    // Runs a command; an error that leaves it is shown in a message box.
-    void runCommand(const std::function<void()>& command);
+    void showRowMenu(const QPoint& position);
+    enum class FileUse { Read, Write };
+    // Runs a command; an error that leaves it is shown in a message box, with the file the command
+    // worked on on a second line and, for a file read, why it could not be read.
+    void runCommand(const std::function<void()>& command, const QString& fileName = {},
+                    FileUse use = FileUse::Read);
 
     QSettings& m_store;
     UserDialogs& m_dialogs;
@@ -112,10 +129,13 @@ private:
     std::unique_ptr<ResultSources> m_sources;
     ResultListModel* m_model = nullptr;
     PlayerListView* m_list = nullptr;
+    QLineEdit* m_filter = nullptr;
     StatusBar* m_statusBar = nullptr;
     ConfirmTeamSearch m_confirmTeamSearch;
     // The file of the last load, preselected in the Load Game dialog.
     QString m_lastGame;
+    // A game to load once the window shows.
+    QString m_pendingGame;
 
     QAction* m_loadGame = nullptr;
     QAction* m_loadShortlist = nullptr;
@@ -127,6 +147,10 @@ private:
     QAction* m_teamSearch = nullptr;
     QAction* m_compare = nullptr;
     QAction* m_about = nullptr;
+    QAction* m_playerInfo = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_findFilter = nullptr;
+    QMenu* m_rowMenu = nullptr;
     QMenu* m_recentGames = nullptr;
     // Made at their first use and kept, so that they keep their state between uses.
     OptionsDialog* m_optionsDialog = nullptr;

@@ -77,8 +77,12 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal) return {};
     const ResultColumn* column = resultColumn(section);
     if (!column) return {};
-    // Captions stay left-aligned: a right-aligned caption beside the sort arrow loses its start.
     if (role == Qt::DisplayRole) return QString::fromLatin1(column->title);
+    // Captions line up with their cells; the columns are sized to hold the caption and the arrow.
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(
+            (column->alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+            Qt::AlignVCenter);
     return {};
 }
 

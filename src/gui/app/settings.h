@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/search/columnlayout.h"
+#include "core/search/resultlist.h"
 
 class QSettings;
 
@@ -51,14 +52,19 @@ public:
     WindowPlacement window;
     // Per column index: display position, shown, width.
     ColumnLayout columns;
+    // The list's sort, applied to every fill and kept for the next run.
+    int32_t sortColumn = NameColumn;
+    SortDirection sortDirection = SortDirection::Ascending;
     // The last games loaded, the most recent first.
     QStringList recentGames;
     // The search criteria window's folder for criteria files.
     QString criteriaDir;
 
     // Reads every value present in the store over the defaults, then fills empty folders by
-    // discovery.
+    // discovery. A value of the wrong type or out of its range is left at its default or brought
+    // into range; a path longer than any path is left empty.
     void load(const QSettings& store, const DiscoverySources& sources);
+    // Replaces the store's contents with these values: keys Varrow does not know are not kept.
     void save(QSettings& store) const;
 
     // Puts a game first in the recent list (once), keeping maxRecentGames.

@@ -78,7 +78,7 @@ void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
         } else if (row.value) {
             row.value->setText(info.value);
             if (info.kind == InfoValueKind::Rating && !info.value.isEmpty())
-                row.band = attributeBand(static_cast<int>(info.number));
+                row.band = attributeBand(static_cast<int>(info.number), info.reversed);
         }
     }
     paintValues();

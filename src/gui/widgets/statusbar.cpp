@@ -62,6 +62,9 @@ QString StatusBar::status() const {
 
 void StatusBar::setStatus(const QString& text) {
     m_status->setText(text);
+    // Never narrower than the classic panel; wide enough for a game's name with its club.
+    const int needed = m_status->fontMetrics().horizontalAdvance(text) + 2 * m_status->margin() + 12;
+    m_status->setFixedWidth(std::clamp(needed, statusWidth, 3 * statusWidth));
     m_status->repaint();
 }
 

@@ -146,7 +146,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     player.personData = &personData;
 
     const GameDate gameDate;
-    const PlayerRow row{player, player.playerData(), player.scoutRating(), gameDate};
+    const PlayerRow row{player, player.playerData(), player.scoutRating(), gameDate, NoSimilarity};
     int32_t attributeColumns = 0;
     for (const AttributeInfo& info : attributes) {
         SCOPED_TRACE(info.name);
@@ -162,7 +162,8 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
         EXPECT_EQ(integerValue(row, column), personData.attribute(info.attribute));
         ++attributeColumns;
     }
-    EXPECT_EQ(attributeColumns, ResultColumnCount - 45);
+    // The attribute columns run from 45 up to the Similarity column.
+    EXPECT_EQ(attributeColumns, SimilarityColumn - 45);
 
     // Single ratings and group maxima.
     const struct {
@@ -184,7 +185,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     // Without playing or person data every byte reads 0.
     Player bare;
     bare.m_playerData.playingData = nullptr;
-    const PlayerRow bareRow{bare, bare.playerData(), bare.scoutRating(), gameDate};
+    const PlayerRow bareRow{bare, bare.playerData(), bare.scoutRating(), gameDate, NoSimilarity};
     for (int32_t column = 33; column < ResultColumnCount; ++column)
         EXPECT_EQ(integerValue(bareRow, column), 0);
 }

@@ -8,6 +8,7 @@
 #include "core/io/shortlistfile.h"
 #include "core/model/club.h"
 #include "core/model/team.h"
+#include "core/search/quickfilter.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/searchcriteria.h"
 #include "searchworld.h"
@@ -448,4 +449,76 @@ TEST_F(VarrowSearchTest, EveryChangeIsAnnouncedAroundIt) {
         step.run();
         EXPECT_EQ(heard, step.expected);
     }
+}
+
+TEST(QuickFilter, FoldsCaseAndAccents) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Ólafsson", "olafsson"}, {"ØRSTED", "orsted"}, {"Straße", "strasse"}, {"Çağlar", "caglar"},
+        {"Łukasz", "lukasz"},     {"Æther", "aether"},  {"Dvořák", "dvorak"},  {"plain", "plain"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldForFilter(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded));
+}
+
+// The quick filter keeps the players whose name, club or nation holds the text; rows, cells,
+// type-ahead and the shortlist see only them, in the current order, and a sort or a new fill keeps
+// the filter.
+TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
+    sources.fillAllPlayers();
+    const struct {
+        const char* text;
+        V rows;
+    } cases[] = {
+        {"smith", V{Anna, John, Al}},
+        {"SMITH, J", V{John}},
+        {"olaf", V{Pia}},
+        {"ÓLAF", V{Pia}},
+        {"dunmore", V{John}},
+        {"  dunmore ", V{John}},
+        {"nobody", V{}},
+        {"", V{Bebeto, Pia, Anna, John, Al, Tomas}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        search.setFilterText(QString::fromUtf8(c.text));
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(search.totalCount(), 6);
+    }
+    // Typing on narrows from the players kept; typing back widens again.
+    const struct {
+        const char* text;
+        V rows;
+    } typed[] = {{"s", V{Bebeto, Pia, Anna, John, Al, Tomas}},  // an s in every name or club
+                 {"smithe", V{Al}},
+                 {"smith", V{Anna, John, Al}},
+                 {"smith,", V{Anna, John}},
+                 {"smith, x", V{}},
+                 {"smith, ", V{Anna, John}}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.text);
+        search.setFilterText(QString::fromUtf8(t.text));
+        EXPECT_EQ(rows(), t.rows);
+    }
+
+    search.setFilterText(QStringLiteral("smith"));
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(rows(), (V{John, Anna, Al}));
+    EXPECT_EQ(search.rowOfResult(search.resultOfRow(1)), 1);
+    EXPECT_EQ(search.rowOfResult(static_cast<int32_t>(
+                  std::find(search.results().begin(), search.results().end(), person(Tomas)) -
+                  search.results().begin())),
+              -1);
+    EXPECT_EQ(search.findIncremental(QStringLiteral("var")), -1);  // Tomas is hidden
+    EXPECT_EQ(search.findIncremental(QStringLiteral("smith, a")), 1);
+    EXPECT_EQ(search.cellText(0, NameColumn), QStringLiteral("Smith, John"));
+    std::vector<int32_t> shown;
+    for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
+    EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
+
+    sources.fillAllPlayers();
+    EXPECT_EQ(search.filterText(), QStringLiteral("smith"));
+    EXPECT_EQ(rows(), (V{John, Anna, Al}));
 }

@@ -108,10 +108,29 @@ TEST_F(PlayerListViewTest, HeaderClicksSortAndTheArrowShowsTheOrderOnScreen) {
     EXPECT_EQ(header->sortIndicatorSection(), AbilityColumn);
 }
 
+// The header menu holds every column once, in groups that each fit a 768-pixel screen, and ends with
+// Default Columns; its check marks follow the columns each time a group opens.
 TEST_F(PlayerListViewTest, HeaderMenuShowsAndHidesColumnsButNeverName) {
     QMenu* menu = view.headerMenu();
-    const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), ResultColumnCount);
+    QList<QMenu*> groups;
+    std::vector<QAction*> items(ResultColumnCount, nullptr);
+    for (QAction* item : menu->actions()) {
+        if (!item->menu()) continue;
+        groups << item->menu();
+        EXPECT_LE(item->menu()->sizeHint().height(), 768 - 60) << item->text().toStdString();
+        for (QAction* column : item->menu()->actions()) {
+            const int n = column->objectName().mid(6).toInt();
+            ASSERT_TRUE(n >= 0 && n < ResultColumnCount);
+            EXPECT_EQ(items[static_cast<size_t>(n)], nullptr);
+            items[static_cast<size_t>(n)] = column;
+        }
+    }
+    EXPECT_EQ(std::count(items.begin(), items.end(), nullptr), 0);
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("&Default Columns"));
+    const auto open = [&] {
+        for (QMenu* group : groups) emit group->aboutToShow();
+    };
+    open();
     EXPECT_EQ(items[12]->text(), QStringLiteral("Caps"));
     EXPECT_FALSE(items[12]->isChecked());
     EXPECT_TRUE(items[1]->isChecked());
@@ -121,13 +140,18 @@ TEST_F(PlayerListViewTest, HeaderMenuShowsAndHidesColumnsButNeverName) {
     items[1]->trigger();
     EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(12));
     EXPECT_TRUE(view.horizontalHeader()->isSectionHidden(1));
-    // The next menu shows the new state.
-    const QList<QAction*> again = view.headerMenu()->actions();
-    EXPECT_TRUE(again[12]->isChecked());
-    EXPECT_FALSE(again[1]->isChecked());
+    view.setColumnVisible(13, true);
+    open();
+    EXPECT_TRUE(items[12]->isChecked());
+    EXPECT_TRUE(items[13]->isChecked());
+    EXPECT_FALSE(items[1]->isChecked());
 
     view.setColumnVisible(NameColumn, false);
     EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(NameColumn));
+
+    menu->actions().last()->trigger();
+    for (int n = 0; n < ResultColumnCount; ++n)
+        EXPECT_EQ(view.horizontalHeader()->isSectionHidden(n), !resultColumn(n)->shown) << n;
 }
 
 TEST_F(PlayerListViewTest, TypeAheadFindsTheNameWhateverTheSortColumn) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -202,6 +203,34 @@ TEST_F(TeamSearchDialogTest, FocusStartsInTheSearchTextAndTabFollowsTheDialogsOr
         dialog.reject();
     });
     dialog.run();
+}
+
+TEST_F(TeamSearchDialogTest, TheLabelledEditListsAsYouTypeAndEnterTakesTheSelectedClub) {
+    EXPECT_EQ(edit()->placeholderText(), "Club name");
+    EXPECT_EQ(control<QLabel>("lblClubSearch")->buddy(), edit());
+    EXPECT_EQ(control<QLabel>("lblClubSearch")->text(), "&Club:");
+    const struct {
+        const char* typed;
+        int row;  // clicked in the list before Enter; -1: Enter in the edit
+        QStringList players;
+    } cases[] = {
+        {"rovers", -1, {"Rover"}},
+        {"united", -1, {"Shearer"}},  // the first club, selected as the list appeared
+        {"united", 2, {"Rover"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players.join(' ').toStdString());
+        search.clear();
+        ASSERT_TRUE(teamSearch([&] {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            edit()->clear();
+            QTest::keyClicks(edit(), c.typed);
+            if (c.row >= 0) clickRow(c.row);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(listed(), c.players);
+    }
 }
 
 TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithNothingSelected) {
