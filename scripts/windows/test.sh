@@ -10,11 +10,21 @@ start=$SECONDS
 
 "$root/scripts/windows/build.sh" "$dir"
 
+# The tests run in en_US.UTF-8, and Wine takes the file names' encoding from it. Where the system
+# lacks that locale, it is made in the build folder for this stage alone.
+if ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+  mkdir -p "$dir/locale"
+  [ -d "$dir/locale/en_US.UTF-8" ] || localedef -i en_US -f UTF-8 "$dir/locale/en_US.UTF-8"
+  export LOCPATH="$dir/locale"
+fi
+{ export LC_ALL=en_US.UTF-8; } 2>/dev/null  # bash itself may not find it: only its children need it
+
 # One Wine prefix and one Wine server for the whole stage: a program then starts in about a second.
 export VARROW_WINEPREFIX="${VARROW_WINEPREFIX:-$dir/wine}"
 export WINEPREFIX="$VARROW_WINEPREFIX" WINEDEBUG=-all
 "$root/scripts/windows/wine.sh" cmd /c exit
-wineserver -p
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 rc=0

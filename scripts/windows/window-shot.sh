@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Unpacks varrow-windows-x64.zip into a temporary folder, opens GAME.fm with its varrow.exe under Wine
-# on a virtual X server, waits until the main window shows the loaded game, and saves a picture of the
+# on a virtual X server, waits until the main window names the loaded game, and saves a picture of the
 # window as OUT.png (or only checks, without OUT). Fails when the window never shows or the program ends.
 # Usage: scripts/windows/window-shot.sh ZIP GAME.fm [OUT.png]
 set -euo pipefail
@@ -14,19 +14,18 @@ fi
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
-"$root/scripts/windows/wine.sh" "$work/varrow-windows-x64/varrow.exe" "$game" &
+VARROW_WINE_BUILD_DLLS=0 "$root/scripts/windows/wine.sh" "$work/varrow-windows-x64/varrow.exe" "$game" &
 pid=$!
+# The caption names the game once it is loaded: "demo — Varrow 3.22".
+loaded="^$(basename "$game" .fm) — Varrow [0-9.]+\$"
 window=""
-for _ in $(seq 120); do
-  kill -0 "$pid" 2>/dev/null || { echo "varrow.exe ended before its window showed" >&2; exit 1; }
-  window="$(xdotool search --onlyvisible --name '^Varrow [0-9.]+$' 2>/dev/null | head -n 1 || true)"
+for _ in $(seq 180); do
+  kill -0 "$pid" 2>/dev/null || { echo "varrow.exe ended before it showed $(basename "$game")" >&2; exit 1; }
+  window="$(xdotool search --onlyvisible --name "$loaded" 2>/dev/null | head -n 1 || true)"
   [ -n "$window" ] && break
   sleep 1
 done
-[ -n "$window" ] || { echo "no Varrow window after 120 s" >&2; exit 1; }
-# The load runs once the window shows; a demo game takes a few seconds under Wine.
-sleep "${VARROW_SHOT_WAIT:-8}"
-kill -0 "$pid" 2>/dev/null || { echo "varrow.exe ended after loading the game" >&2; exit 1; }
+[ -n "$window" ] || { echo "no Varrow window with $(basename "$game") loaded after 180 s" >&2; exit 1; }
 xdotool windowsize "$window" 1100 640 windowmove "$window" 0 0
 sleep 2
 if [ -n "$out" ]; then

@@ -46,12 +46,15 @@ expect_error 1 'Unknown key "\u001b[31mred\u0000tail"' "$tmp/game.fm" --criteria
 ! grep -q $'\e' "$tmp/err" || fail "an escape character reached standard error"
 
 # At most 1 MiB is read: a device that never ends is refused at once, a pipe is read as a file is.
-expect_error 1 'The criteria file "/dev/zero" is larger than 1048576 bytes (1 MiB)' "$tmp/game.fm" --criteria /dev/zero
 { printf '{"edName": "'; head -c 1048576 /dev/zero | tr '\0' ' '; printf '"}'; } >"$tmp/large.json"
 expect_error 1 "large.json\" is larger than" "$tmp/game.fm" --criteria "$tmp/large.json"
-"$cli" "$tmp/game.fm" --quiet --columns Name,Nation,Ability --format csv \
-  --criteria <(printf '{"speAbilityMin": 150}') >"$tmp/piped.csv"
-cmp -s "$tmp/able.csv" "$tmp/piped.csv" || fail "criteria from a pipe"
+# /dev/zero and /dev/fd/N are Unix names: a Windows program under Wine has no such files.
+if [ -z "${VARROW_TEST_WINDOWS:-}" ]; then
+  expect_error 1 'The criteria file "/dev/zero" is larger than 1048576 bytes (1 MiB)' "$tmp/game.fm" --criteria /dev/zero
+  "$cli" "$tmp/game.fm" --quiet --columns Name,Nation,Ability --format csv \
+    --criteria <(printf '{"speAbilityMin": 150}') >"$tmp/piped.csv"
+  cmp -s "$tmp/able.csv" "$tmp/piped.csv" || fail "criteria from a pipe"
+fi
 
 # A name longer than every full name finds nobody.
 search "{\"edName\": \"$(head -c 20000 /dev/zero | tr '\0' ' ')\"}" >"$tmp/long.csv"
