@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The one list of Debian packages Varrow needs to build, test, benchmark and fuzz. Installs only what
-# is missing, so it is cheap to call before every build.
+# is missing, so it is cheap to call before every build. Packages given as arguments are installed as
+# well (the Windows build names its own). Usage: scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -8,9 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libicu-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
-  xvfb xauth locales
-  # The Windows build: the cross compiler, Wine to run its tests, the icons as PNG, the zip, the shot.
-  g++-mingw-w64-x86-64-posix wine wine64 googletest librsvg2-bin zip unzip imagemagick xdotool
+  xvfb xauth
+  "$@"
 )
 
 missing=()
@@ -24,12 +24,4 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# The tests run in en_US.UTF-8; Wine takes the file names' encoding from it, and bash warns without it.
-if ! locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  $SUDO locale-gen >/dev/null
 fi

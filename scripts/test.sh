@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Varrow with its tests and runs them; then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then cross-built for Windows, under Wine (scripts/windows/test.sh).
+# UndefinedBehaviorSanitizer; with VARROW_WINDOWS=1 also cross-built for Windows and tested under Wine
+# (scripts/windows/test.sh), which takes longer than CI allows on 2 cores.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -20,6 +21,6 @@ if [ "${VARROW_SKIP_SANITIZERS:-0}" != "1" ]; then
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
 fi
 
-if [ "${VARROW_SKIP_WINDOWS:-0}" != "1" ]; then
+if [ "${VARROW_WINDOWS:-0}" = "1" ]; then
   "$root/scripts/windows/test.sh" "$root/build-windows"
 fi

@@ -9,6 +9,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="${1:-$root/build-windows}"
 shift || true
+# The cross compiler, Wine for the tests, the icons as PNG, the zip, and the window's picture.
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix googletest wine wine64 librsvg2-bin zip unzip \
+  imagemagick xdotool locales
 cache="${VARROW_CACHE:-$HOME/.cache/varrow}/windows"
 packed="$root/../shared/windows/qt6-win64-6.4.2-mingw.tar.xz"
 

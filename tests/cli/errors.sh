@@ -36,16 +36,19 @@ expect_error 2 "Couldn't create an exporter for a file with the extension: .xls"
 [ ! -e "$tmp/list.xls" ] || fail "wrote a file without an exporter"
 expect_error 2 "--output needs a file name" "$tmp/none.fm" --output ""
 expect_error 2 "--save-shortlist needs a file name" "$tmp/none.fm" --save-shortlist=
-expect_error 2 "has no extension: --format csv, txt or html chooses the format" "$tmp/none.fm" --output /dev/stdout
-# A target without an extension, such as a named pipe or a device, takes --format.
-"$cli" "$g" --quiet --columns Name,Age --output /dev/stdout --format csv | cat >"$tmp/device.csv"
-"$cli" "$g" --quiet --columns Name,Age --format csv >"$tmp/plain.csv"
-cmp -s "$tmp/device.csv" "$tmp/plain.csv" || fail "--output /dev/stdout --format csv"
-mkfifo "$tmp/fifo"
-cat "$tmp/fifo" >"$tmp/fifo.html" &
-"$cli" "$g" --quiet --columns Name,Age --output "$tmp/fifo" --format html
-wait
-grep -q "<table" "$tmp/fifo.html" || fail "--output FIFO --format html"
+# /dev/stdout and a FIFO are Unix files: a Windows program under Wine has no such files.
+if [ -z "${VARROW_TEST_WINDOWS:-}" ]; then
+  expect_error 2 "has no extension: --format csv, txt or html chooses the format" "$tmp/none.fm" --output /dev/stdout
+  # A target without an extension, such as a named pipe or a device, takes --format.
+  "$cli" "$g" --quiet --columns Name,Age --output /dev/stdout --format csv | cat >"$tmp/device.csv"
+  "$cli" "$g" --quiet --columns Name,Age --format csv >"$tmp/plain.csv"
+  cmp -s "$tmp/device.csv" "$tmp/plain.csv" || fail "--output /dev/stdout --format csv"
+  mkfifo "$tmp/fifo"
+  cat "$tmp/fifo" >"$tmp/fifo.html" &
+  "$cli" "$g" --quiet --columns Name,Age --output "$tmp/fifo" --format html
+  wait
+  grep -q "<table" "$tmp/fifo.html" || fail "--output FIFO --format html"
+fi
 expect_error 1 "Cannot create file" "$g" --output "$tmp/none/list.csv"
 
 # Names outside ASCII reach the program whole, and its messages give them back in UTF-8.

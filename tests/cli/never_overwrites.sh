@@ -40,23 +40,26 @@ cmp -s "$g" "$tmp/original.fm" || fail "standard output went into the game"
 cmp -s "$tmp/list.slf" "$tmp/original.slf" || fail "saving the loaded shortlist again changed it"
 
 # A named pipe stays a pipe and gets the export; /dev/full is an error with the system's reason.
-mkfifo "$tmp/pipe.txt"
-timeout 120 cat "$tmp/pipe.txt" >"$tmp/from-pipe" &
-reader=$!
-"$cli" "$g" --quiet --output "$tmp/pipe.txt"
-wait "$reader"
-[ -p "$tmp/pipe.txt" ] || fail "the pipe was replaced"
-"$cli" "$g" --quiet --format txt >"$tmp/direct.txt"
-cmp -s "$tmp/from-pipe" "$tmp/direct.txt" || fail "the pipe got other text"
-rc=0
-"$cli" "$g" --quiet >/dev/full 2>"$tmp/err" || rc=$?
-[ "$rc" -eq 1 ] && grep -qF "No space left on device" "$tmp/err" || fail "/dev/full: $rc $(cat "$tmp/err")"
-ln -s /dev/full "$tmp/full.csv"
-rc=0
-"$cli" "$g" --quiet --output "$tmp/full.csv" 2>"$tmp/err" || rc=$?
-[ "$rc" -eq 1 ] && grep -qF "Cannot write to \"$tmp/full.csv\". No space left on device" "$tmp/err" ||
-  fail "--output to a link to /dev/full: $rc $(cat "$tmp/err")"
-[ -L "$tmp/full.csv" ] || fail "the link to the device was replaced"
+# FIFOs and /dev/full are Unix files: a Windows program under Wine has no such files.
+if [ -z "${VARROW_TEST_WINDOWS:-}" ]; then
+  mkfifo "$tmp/pipe.txt"
+  timeout 120 cat "$tmp/pipe.txt" >"$tmp/from-pipe" &
+  reader=$!
+  "$cli" "$g" --quiet --output "$tmp/pipe.txt"
+  wait "$reader"
+  [ -p "$tmp/pipe.txt" ] || fail "the pipe was replaced"
+  "$cli" "$g" --quiet --format txt >"$tmp/direct.txt"
+  cmp -s "$tmp/from-pipe" "$tmp/direct.txt" || fail "the pipe got other text"
+  rc=0
+  "$cli" "$g" --quiet >/dev/full 2>"$tmp/err" || rc=$?
+  [ "$rc" -eq 1 ] && grep -qF "No space left on device" "$tmp/err" || fail "/dev/full: $rc $(cat "$tmp/err")"
+  ln -s /dev/full "$tmp/full.csv"
+  rc=0
+  "$cli" "$g" --quiet --output "$tmp/full.csv" 2>"$tmp/err" || rc=$?
+  [ "$rc" -eq 1 ] && grep -qF "Cannot write to \"$tmp/full.csv\". No space left on device" "$tmp/err" ||
+    fail "--output to a link to /dev/full: $rc $(cat "$tmp/err")"
+  [ -L "$tmp/full.csv" ] || fail "the link to the device was replaced"
+fi
 
 # -- ends the options; --info with an option it would ignore is a mistake.
 cp "$g" "$tmp/--odd.fm"

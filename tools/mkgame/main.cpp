@@ -7,6 +7,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "worldgenerator.h"
 
 namespace {
@@ -71,6 +76,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varrow-mkgame: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }
+#ifdef _WIN32
+    // The summary's lines end as on Linux: a line feed, not Windows' CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::fputs(mkgame::summaryText(world.summary).toUtf8().constData(), stdout);
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "core/io/outputfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -27,24 +26,6 @@ bool inSpecialFolder(const std::filesystem::path& path) {
 #endif
 }
 
-#ifdef _WIN32
-// A device: a name in the device namespace (\\.\pipe\name, \\.\COM1) or one of the names that
-// stand for a device in every folder (NUL, CON, COM1, LPT1 ..., with any extension). Nothing can be
-// renamed over a device, and it is not opened here: opening a pipe would take its one client's place.
-bool isWindowsDevice(const QString& fileName) {
-    const QString native = QDir::toNativeSeparators(fileName);
-    if (native.startsWith(QLatin1String("\\\\.\\"))) return true;
-    QString name = native.section(QLatin1Char('\\'), -1);
-    name = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
-    static const QStringList devices = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                        QStringLiteral("NUL")};
-    if (devices.contains(name)) return true;
-    return name.size() == 4 &&
-           (name.startsWith(QLatin1String("COM")) || name.startsWith(QLatin1String("LPT"))) &&
-           name.at(3) >= QLatin1Char('1') && name.at(3) <= QLatin1Char('9');
-}
-#endif
-
 }  // namespace
 
 QString failureReason(const QIODevice& device, int errnoValue) {
@@ -60,9 +41,6 @@ QString writeFailedMessage(const QString& fileName, const QString& reason) {
 }
 
 bool OutputFile::writesInPlace(const QString& fileName) {
-#ifdef _WIN32
-    if (isWindowsDevice(fileName)) return true;
-#endif
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(platform::nativePath(fileName), error);
     if (error) return false;
