@@ -26,6 +26,9 @@ export WINEPREFIX="$VARROW_WINEPREFIX" WINEDEBUG=-all
 wineserver -w
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's own services start with the first program and outlive it: started here, they hold no test's
+# output open (CTest would wait for it to the end of the stage).
+"$root/scripts/windows/wine.sh" cmd /c exit </dev/null >/dev/null 2>&1
 
 rc=0
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" || rc=$?

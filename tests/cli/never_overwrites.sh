@@ -70,11 +70,14 @@ for option in "--output $tmp/i.csv" "--save-shortlist $tmp/i.slf" "--criteria $t
   expect_error 2 "--info prints what was loaded; ${option%% *} has no effect with it" "$g" --info $option
 done
 # A name that is not UTF-8 is opened as given; an output could only get a mangled name and is refused.
-latin1="$tmp/$(printf 'n\xe9')"
-cp "$g" "$latin1.fm"
-"$cli" "$latin1.fm" --quiet --info | grep -q "^Players: " || fail "a game named in Latin-1"
-expect_error 2 "an output's name must be valid in the system's file-name encoding" "$g" --output "$latin1.csv"
-[ ! -e "$latin1.csv" ] || fail "wrote under a Latin-1 name"
+# (Windows names are UTF-16 and reach the program whole: Wine makes its own of a name like this.)
+if [ -z "${VARROW_TEST_WINDOWS:-}" ]; then
+  latin1="$tmp/$(printf 'n\xe9')"
+  cp "$g" "$latin1.fm"
+  "$cli" "$latin1.fm" --quiet --info | grep -q "^Players: " || fail "a game named in Latin-1"
+  expect_error 2 "an output's name must be valid in the system's file-name encoding" "$g" --output "$latin1.csv"
+  [ ! -e "$latin1.csv" ] || fail "wrote under a Latin-1 name"
+fi
 
 # varrow-mkgame replaces an existing file only when told to.
 rc=0

@@ -1,5 +1,6 @@
 #include "core/io/outputfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,6 +27,25 @@ bool inSpecialFolder(const std::filesystem::path& path) {
 #endif
 }
 
+#ifdef _WIN32
+// The device a name stands for: "\\.\NUL" for NUL, nul.txt or C:\any\folder\NUL, a name in the device
+// namespace (\\.\pipe\name) as it is; empty for a file. The names NUL, CON, PRN, AUX, COM1-9 and
+// LPT1-9 stand for their devices in every folder and with any extension; nothing can be renamed over
+// them, and Qt would open them as files in the folder.
+QString windowsDevice(const QString& fileName) {
+    const QString native = QDir::toNativeSeparators(fileName);
+    if (native.startsWith(QLatin1String("\\\\.\\"))) return native;
+    const QString name =
+        native.section(QLatin1Char('\\'), -1).section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    const bool numbered = name.size() == 4 &&
+                          (name.startsWith(QLatin1String("COM")) || name.startsWith(QLatin1String("LPT"))) &&
+                          name.at(3) >= QLatin1Char('1') && name.at(3) <= QLatin1Char('9');
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (name == QLatin1String(device)) return QStringLiteral("\\\\.\\") + name;
+    return numbered ? QStringLiteral("\\\\.\\") + name : QString();
+}
+#endif
+
 }  // namespace
 
 QString failureReason(const QIODevice& device, int errnoValue) {
@@ -41,6 +61,9 @@ QString writeFailedMessage(const QString& fileName, const QString& reason) {
 }
 
 bool OutputFile::writesInPlace(const QString& fileName) {
+#ifdef _WIN32
+    if (!windowsDevice(fileName).isEmpty()) return true;
+#endif
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(platform::nativePath(fileName), error);
     if (error) return false;
@@ -67,7 +90,12 @@ void OutputFile::open() {
     if (writesInPlace(m_fileName)) {
         // A regular file behind /dev/stdout is appended to, so that it stays as the shell opened it; a
         // pipe or a device is simply written to.
+#ifdef _WIN32
+        const QString deviceName = windowsDevice(m_fileName);
+        m_file = std::make_unique<QFile>(deviceName.isEmpty() ? m_fileName : deviceName);
+#else
         m_file = std::make_unique<QFile>(m_fileName);
+#endif
         device = m_file.get();
         const QIODevice::OpenMode mode =
             QFileInfo(m_fileName).isFile() ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly;
