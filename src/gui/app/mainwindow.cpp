@@ -333,8 +333,11 @@ void MainWindow::updateRecentGames() {
 }
 
 void MainWindow::showCount() {
-    // Grouped like the list's numbers: "217,944 Players Found", "12 of 217,944 Players Found".
-    if (m_search->filterActive())
+    // Grouped like the list's numbers: "217,944 Players Found", "12 of 217,944 Players Found". An
+    // empty list has no count to show.
+    if (m_search->totalCount() == 0)
+        m_statusBar->setPbText(QString());
+    else if (m_search->filterActive())
         m_statusBar->setPbText(tr("%1 of %Ln Players Found", nullptr, m_search->totalCount())
                                    .arg(QLocale().toString(m_search->count())));
     else
@@ -428,7 +431,7 @@ void MainWindow::loadGameFile(const QString& fileName) {
         },
         fileName);
     // A failed load keeps the list of the open game, and its count with it.
-    if (m_search->count() > 0) showCount();
+    showCount();
     // The menu itself is rebuilt when it opens: this may run from one of its items.
     m_recentGames->setEnabled(!m_settings.recentGames.isEmpty());
     updateActions();

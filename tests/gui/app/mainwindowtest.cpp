@@ -114,7 +114,6 @@ TEST_F(MainWindowTest, EnabledCommandsFollowEveryCommand) {
     });
     action("acPlayerSearch")->trigger();
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(bar().pbText(), QStringLiteral("0 Players Found"));
     EXPECT_EQ(enabledCommands(), sorted(WithGame));
 
     // A shortlist of two players of the game.
@@ -545,17 +544,40 @@ TEST_F(MainWindowTest, QuickFilterNarrowsTheListAndTheCount) {
     EXPECT_EQ(list.selectedPlayers(1), kept);
 }
 
+// The count in the status bar is there only while the list holds players: an empty search, the start
+// of a load and a load that leaves the list empty clear it; a failed load keeps the list and its count.
 TEST_F(MainWindowTest, AStaleCountIsCleared) {
     load(game);
-    action("acPlayerSearch")->trigger();
-    ASSERT_FALSE(bar().pbText().isEmpty());
-    // While the next game loads, no count of the old list shows.
+    const auto searchFor = [&](const QString& name) {
+        window->setCriteriaEditor([name](SearchCriteria& criteria) {
+            criteria.edName = name;
+            return true;
+        });
+        action("acPlayerSearch")->trigger();
+    };
+    searchFor(QString());
+    const QString everyone = bar().pbText();
+    ASSERT_TRUE(everyone.endsWith(QStringLiteral("Players Found")));
+    searchFor(QStringLiteral("nobody is called this"));
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(bar().pbText(), QString());
+
+    searchFor(QString());
+    const QByteArray bytes = fileBytes(game);
+    load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
+    EXPECT_GT(count(), 0);
+    EXPECT_EQ(bar().pbText(), everyone);
+
+    // While the next game loads, no count of the old list shows, nor once it has loaded.
     QStringList countsDuringLoad;
     window->session().setOnStatus([&](const QString&) { countsDuringLoad << bar().pbText(); });
     load(folder.writeGame(QStringLiteral("next.fm"), 200, 9));
     ASSERT_FALSE(countsDuringLoad.isEmpty());
     EXPECT_EQ(countsDuringLoad.filter(QStringLiteral("Found")), QStringList());
     EXPECT_EQ(count(), 0);
+    EXPECT_EQ(bar().pbText(), QString());
+    load(folder.path(QStringLiteral("broken.fm")));
+    EXPECT_EQ(dialogs.errors.size(), 2);
     EXPECT_EQ(bar().pbText(), QString());
 }
 
