@@ -10,6 +10,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
+#include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
@@ -20,10 +21,6 @@ namespace varrow {
 namespace {
 
 const GameDate NoGameDate;
-
-// The columns the quick filter looks in besides the Name.
-const int32_t NationColumn = findResultColumn(QStringLiteral("Nation"));
-const int32_t ClubColumn = findResultColumn(QStringLiteral("Club"));
 
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
@@ -75,6 +72,8 @@ void ResultList::clear() {
 }
 
 void ResultList::clearRows() {
+    // Nothing may read the players while they go.
+    m_filter.setFill(0, {});
     m_rows.clear();
     m_shown.clear();
     m_shownRowsOfResults.clear();
@@ -97,16 +96,37 @@ void ResultList::showResults() {
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
     // The texts a filter looks in belong to the fill; the text itself stays.
-    const QString text = m_filter.text();
-    m_filter.reset();
-    m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+    m_filter.setFill(totalCount(), [this](int32_t result, QString& out) { appendFilterText(result, out); });
     applyFilter();
 }
 
-QString ResultList::filterTextOf(int32_t result) const {
-    const PlayerRow row = rowOf(result);
-    return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
-           textValue(row, NationColumn);
+void ResultList::appendFilterText(int32_t result, QString& text) const {
+    // The fill is walked in order: the records of the players further on are fetched while this
+    // one's texts are copied, the person first, then what it points to, then the names' letters.
+    const auto ahead = [&](int32_t distance) -> const Person* {
+        const auto at = static_cast<size_t>(result + distance);
+        return at < m_results.size() ? m_results[at] : nullptr;
+    };
+    if (const Person* far = ahead(16)) {
+        platform::prefetch(far);
+        platform::prefetch(reinterpret_cast<const char*>(far) + 64);
+    }
+    if (const Person* near = ahead(8))
+        for (const void* record :
+             {static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
+              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team)})
+            if (record) platform::prefetch(record);
+    if (const Person* next = ahead(4))
+        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
+            if (name) platform::prefetch(name->name.constData());
+
+    // The texts of the Name, Club and Nation columns, one to a line.
+    const Person& person = *m_results[static_cast<size_t>(result)];
+    person.appendListName(text);
+    text += QLatin1Char('\n');
+    text += person.clubName();
+    text += QLatin1Char('\n');
+    text += person.nationsText();
 }
 
 void ResultList::applyFilter() {
@@ -120,7 +140,7 @@ void ResultList::applyFilter() {
 void ResultList::setFilterText(const QString& text) {
     if (text == m_filter.text()) return;
     announce(ListChange::Filtered, [&] {
-        m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+        m_filter.setText(text);
         applyFilter();
     });
 }

@@ -144,7 +144,8 @@ private:
     const std::vector<int32_t>& shownRowsOfResults() const;
     // Works out m_shown from m_rows after a fill, a sort or a new filter text.
     void applyFilter();
-    QString filterTextOf(int32_t result) const;
+    // Appends what the quick filter looks in: the player's name, club and nation.
+    void appendFilterText(int32_t result, QString& text) const;
 
     std::vector<Person*> m_results;
     // Beside m_results after a similar-players search, empty after any other fill.
