@@ -384,7 +384,9 @@ int main(int argc, char** argv) {
         printError(e.message);
         return ExitUsage;
     } catch (const VarrowError& e) {
-        printError(e.message());
+        // As the window says it: the message, then the file and the cause where the error knows them.
+        const QString line = fileCauseLine(e);
+        printError(line.isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + line);
         return ExitFailure;
     } catch (const std::bad_alloc&) {
         printError(QStringLiteral("Out of memory."));

@@ -57,7 +57,7 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
                                     .arg(position)
                                     .arg(version) +
                                 e.message(),
-                            position);
+                            position, e);
         } catch (const std::bad_alloc&) {
             const int64_t position = stream.position();
             throw LoadError(QStringLiteral("Out of memory while loading Entity Number: %1 from: %2")

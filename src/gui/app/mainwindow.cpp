@@ -77,15 +77,12 @@ QString dialogFolder(const QString& dir) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// Why a file could not be read, in the words of the system: it is missing, a folder, not readable,
-// or, for a damaged file, where it ends.
-QString causeOf(const VarrowError& error, const QString& fileName) {
+// Why a file the error does not name could not be read: it is missing, a folder or not readable.
+QString causeOf(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists()) return MainWindow::tr("The file does not exist.");
     if (info.isDir()) return MainWindow::tr("This is a folder, not a file.");
     if (!info.isReadable()) return MainWindow::tr("Permission denied.");
-    if (dynamic_cast<const FileCorruptError*>(&error))
-        return MainWindow::tr("The file ends at byte %1.").arg(info.size());
     return {};
 }
 
@@ -349,9 +346,13 @@ void MainWindow::runCommand(const std::function<void()>& command, const QString&
         command();
     } catch (const VarrowError& e) {
         QString text = e.message();
-        if (!fileName.isEmpty()) {
+        // The file and the cause the error knows (the file that ended early, which may be the
+        // language database), else the command's file and what the file system says of it.
+        if (const QString line = fileCauseLine(e); !line.isEmpty()) {
+            text += QLatin1Char('\n') + line;
+        } else if (!fileName.isEmpty()) {
             text += QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-            const QString cause = use == FileUse::Read ? causeOf(e, fileName) : QString();
+            const QString cause = use == FileUse::Read ? causeOf(fileName) : QString();
             if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
         }
         m_dialogs.showError(this, text);
