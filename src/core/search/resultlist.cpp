@@ -1,6 +1,5 @@
 #include "core/search/resultlist.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
@@ -201,11 +200,28 @@ int32_t ResultList::rowOfResult(int32_t result) const {
 
 std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
     std::vector<int32_t> rows(players.size(), -1);
-    if (players.empty()) return rows;
-    QHash<const Person*, int32_t> firstRows;
-    firstRows.reserve(count());
-    for (int32_t row = count() - 1; row >= 0; --row) firstRows.insert(rowPlayer(row), row);
-    for (size_t i = 0; i < players.size(); ++i) rows[i] = firstRows.value(players[i], -1);
+    if (players.empty() || m_results.empty()) return rows;
+    // The players asked for, sorted, each with its place in the question: one pass over the listed
+    // players in listing order finds them all, with no table of every row (a selection is restored
+    // at every key of the quick filter).
+    std::vector<std::pair<const Person*, size_t>> wanted;
+    wanted.reserve(players.size());
+    for (size_t i = 0; i < players.size(); ++i) wanted.emplace_back(players[i], i);
+    std::sort(wanted.begin(), wanted.end());
+    const auto byPlayer = [](const std::pair<const Person*, size_t>& entry, const Person* player) {
+        return std::less<const Person*>()(entry.first, player);
+    };
+    const std::vector<int32_t>& rowOfResult = shownRowsOfResults();
+    for (size_t result = 0; result < m_results.size(); ++result) {
+        const Person* player = m_results[result];
+        const int32_t row = rowOfResult[result];
+        if (row < 0) continue;
+        for (auto it = std::lower_bound(wanted.begin(), wanted.end(), player, byPlayer);
+             it != wanted.end() && it->first == player; ++it) {
+            int32_t& first = rows[it->second];
+            if (first < 0 || row < first) first = row;
+        }
+    }
     return rows;
 }
 

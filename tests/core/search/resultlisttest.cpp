@@ -579,6 +579,8 @@ TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
     std::vector<int32_t> shown;
     for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
     EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
+    // The rows of players, as a selection is found again: -1 for one the filter hides.
+    EXPECT_EQ(search.rowsOfPlayers({person(Al), person(Tomas), person(John), person(Al)}), (V{2, -1, 0, 2}));
 
     sources.fillAllPlayers();
     EXPECT_EQ(search.filterText(), QStringLiteral("smith"));
