@@ -21,7 +21,8 @@ enum class ValueOption : uint8_t {
     Format,
     Output,
     SaveShortlist,
-    Card
+    Card,
+    Since
 };
 
 struct ValueOptionName {
@@ -30,7 +31,7 @@ struct ValueOptionName {
 };
 
 // clang-format off
-constexpr std::array<ValueOptionName, 12> ValueOptions{{
+constexpr std::array<ValueOptionName, 13> ValueOptions{{
     {"--criteria",       ValueOption::Criteria},
     {"--team",           ValueOption::Team},
     {"--squad",          ValueOption::Squad},
@@ -43,6 +44,7 @@ constexpr std::array<ValueOptionName, 12> ValueOptions{{
     {"--output",         ValueOption::Output},
     {"--save-shortlist", ValueOption::SaveShortlist},
     {"--card",           ValueOption::Card},
+    {"--since",          ValueOption::Since},
 }};
 // clang-format on
 
@@ -172,6 +174,9 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
             if (!ok) throw UsageError(QStringLiteral("--card %1: a unique id is a whole number").arg(value));
             break;
         }
+        case ValueOption::Since:
+            options.sinceFile = value;
+            break;
     }
 }
 
@@ -247,6 +252,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
             {options.source == FillSource::Criteria, "--criteria"},
             {options.source == FillSource::Team, "--team"},
             {options.source == FillSource::Shortlist, "--shortlist"},
+            {!options.sinceFile.isEmpty(), "--since"},
         };
         for (const auto& [given, name] : ignored)
             if (given)
@@ -278,6 +284,8 @@ QString usageText() {
         "  --format csv|txt|html    the format written to standard output (default txt)\n"
         "  --output FILE            write FILE instead, the format chosen by its extension\n"
         "  --save-shortlist FILE.slf  also write the listed players as a shortlist file\n"
+        "  --since EARLIER.fm       also read an earlier save of the same game: the change columns\n"
+        "                           and the card show each player's changes since then\n"
         "  --info                   print what was loaded instead of a list\n"
         "  --card UID               print what the player window shows for the player with that\n"
         "                           unique id (--format txt or json) instead of a list\n"

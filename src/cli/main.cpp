@@ -13,6 +13,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "clioptions.h"
 #include "core/base/errors.h"
@@ -20,6 +21,7 @@
 #include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
+#include "core/game/earliersave.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/outputfile.h"
 #include "core/io/writeguard.h"
@@ -58,8 +60,8 @@ const QString standardOutputName = QStringLiteral("standard output");
 // name; an output could only be written under a mangled name, another file, so it is refused.
 void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArray>& undecodable) {
     if (undecodable.empty()) return;
-    for (QString* input :
-         {&options.gameFile, &options.langDBFile, &options.criteriaFile, &options.shortlistFile}) {
+    for (QString* input : {&options.gameFile, &options.langDBFile, &options.criteriaFile,
+                           &options.shortlistFile, &options.sinceFile}) {
         const auto it = undecodable.find(*input);
         if (it == undecodable.end()) continue;
 #ifdef __linux__
@@ -214,6 +216,7 @@ void finishStandardOutput() {
 void guardFiles(WriteGuard& guard, const CliOptions& options) {
     guard.addInput(options.gameFile);
     guard.addInput(options.langDBFile);
+    guard.addInput(options.sinceFile);
     if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
@@ -250,8 +253,18 @@ int run(const CliOptions& options) {
         return 0;
     }
 
+    // Only the few values of each player the changes need are kept of the earlier save.
+    std::optional<EarlierSave> earlier;
+    if (!options.sinceFile.isEmpty()) {
+        earlier = EarlierSave::read(options.sinceFile, onStatus, onProgress);
+        earlier->checkSameGame(database);
+    }
+
     if (options.cardID) {
-        const PlayerInfo info = makePlayerInfo(findCardPlayer(database, *options.cardID), database.gameDate);
+        Person& player = findCardPlayer(database, *options.cardID);
+        std::optional<ChangesSince> changes;
+        if (earlier) changes = ChangesSince{earlier->sinceText(), earlier->find(player.uniqueID)};
+        const PlayerInfo info = makePlayerInfo(player, database.gameDate, changes ? &*changes : nullptr);
         status.reset();
         const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
         std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
@@ -260,6 +273,7 @@ int run(const CliOptions& options) {
 
     ResultList search;
     search.bindDatabase(&database);
+    if (earlier) search.setEarlierSave(&*earlier);
     search.setOnStatus(onStatus);
     search.setOnProgress(onProgress);
     fillList(search, options);

@@ -87,6 +87,13 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             cell.rating = m_scoutRating ? m_scoutRating->bestRating : 0.0;
             cell.ratingTag = m_scoutRating ? m_scoutRating->bestTag() : nullptr;
             break;
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            // A change is "new" or empty as often as a number: written as the list shows it.
+            cell.kind = ExportCellKind::Text;
+            cell.text = m_search.cellText(row, column);
+            break;
     }
 }
 

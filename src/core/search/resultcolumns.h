@@ -7,13 +7,24 @@
 
 namespace varrow {
 
+class EarlierSave;
 class GameDate;
 class Person;
 class PlayerData;
 class PlayerScoutRating;
 
-// The kind decides a column's cell text, its comparison and its alignment.
-enum class ColumnKind : uint8_t { Text, Number, Amount, Date, Rating };
+// The kind decides a column's cell text, its comparison and its alignment. The change kinds show a
+// change since an earlier save as a number, an amount or a rating.
+enum class ColumnKind : uint8_t {
+    Text,
+    Number,
+    Amount,
+    Date,
+    Rating,
+    NumberChange,
+    AmountChange,
+    RatingChange
+};
 
 enum class ColumnAlignment : uint8_t { Left, Right };
 
@@ -23,6 +34,16 @@ struct PlayerRow {
     const PlayerData* m_playerData;
     const PlayerScoutRating* m_scoutRating;
     const GameDate& gameDate;
+    // The earlier save the changes are counted from; nullptr while none is open.
+    const EarlierSave* earlier = nullptr;
+};
+
+// A player's change since the earlier save: unknown while none is open, "new" for a player who is new
+// since then.
+struct Change {
+    enum class State : uint8_t { Unknown, New, Known };
+    State state = State::Unknown;
+    double amount = 0;
 };
 
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
@@ -33,6 +54,7 @@ struct ColumnValue {
     int32_t (*integer)(const PlayerRow&) = nullptr;
     QDate (*date)(const PlayerRow&) = nullptr;
     double (*rating)(const PlayerRow&) = nullptr;
+    Change (*change)(const PlayerRow&) = nullptr;
 };
 
 // One column of the result list as designed; the user's layout (order, visibility, width) is a
@@ -46,10 +68,10 @@ struct ResultColumn {
     ColumnValue value;
 };
 
-constexpr int32_t ResultColumnCount = 107;
+constexpr int32_t ResultColumnCount = 113;
 constexpr int32_t NameColumn = 0;
 
-// The 107 columns in index order.
+// The columns in index order: the 107 of the player and the changes since an earlier save.
 std::span<const ResultColumn> resultColumns();
 // The column at an index, or nullptr outside 0 .. ResultColumnCount - 1.
 const ResultColumn* resultColumn(int32_t index);
@@ -65,5 +87,8 @@ QDate dateValue(const PlayerRow& row, int32_t column);
 // An amount with the thousands separators of the user's locale, no decimals, no currency sign.
 QString formatAmount(int64_t amount);
 QString yesNo(bool value);
+// "+3", "-1 250 000", "+2.50", "0"; "new" for a new player; empty without an earlier save.
+QString formatChange(const Change& change, ColumnKind kind);
+bool isChangeKind(ColumnKind kind);
 
 }  // namespace varrow

@@ -31,6 +31,16 @@ int lowestFirst(const T& a, const T& b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// Known changes highest first, then the new players, then the players with no change to show.
+int compareChanges(const Change& a, const Change& b) {
+    if (a.state != b.state)
+        return a.state == Change::State::Known   ? -1
+               : b.state == Change::State::Known ? 1
+               : a.state == Change::State::New   ? -1
+                                                 : 1;
+    return a.state == Change::State::Known ? highestFirst(a.amount, b.amount) : 0;
+}
+
 // Stable sort of the rows by a key per listed player. before(x, y) says x goes first in the
 // ascending direction; descending swaps the arguments, so equal keys keep their order either way.
 template <class Key, class Before>
@@ -53,6 +63,12 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
     m_database = database;
     m_filter.bindDatabase(database);
     m_teamSearch.bindDatabase(database);
+}
+
+void ResultList::setEarlierSave(const EarlierSave* earlier) {
+    m_earlier = earlier;
+    m_filter.setEarlierSave(earlier);
+    sort();
 }
 
 void ResultList::setOnStatus(StatusEvent handler) {
@@ -164,7 +180,7 @@ PlayerRow ResultList::rowOf(const Person& person) const {
     // Only players are listed, so the player view is always there.
     const PlayerView* player = const_cast<Person&>(person).asPlayer();
     return {person, player->playerData(), player->scoutRating(),
-            m_database ? m_database->gameDate : NoGameDate};
+            m_database ? m_database->gameDate : NoGameDate, m_earlier};
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -205,6 +221,10 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             return formatDate(c->value.date(values));
         case ColumnKind::Rating:
             return values.m_scoutRating ? values.m_scoutRating->ratingText() : QString();
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return formatChange(c->value.change(values), c->kind);
     }
     return QString();
 }
@@ -224,6 +244,10 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
             return lowestFirst(c->value.date(rowA), c->value.date(rowB));
         case ColumnKind::Rating:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return compareChanges(c->value.change(rowA), c->value.change(rowB));
     }
     return 0;
 }
@@ -395,6 +419,24 @@ void ResultList::sort() {
         case ColumnKind::Rating: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
+            break;
+        }
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange: {
+            // Players without a number to show stay below the others in both directions: first the
+            // new ones, then those without any, each in their previous order.
+            const auto keys = keysOf(c->value.change);
+            const auto known = std::stable_partition(m_rows.begin(), m_rows.end(), [&](int32_t r) {
+                return keys[r].state == Change::State::Known;
+            });
+            std::stable_partition(known, m_rows.end(),
+                                  [&](int32_t r) { return keys[r].state == Change::State::New; });
+            const auto byAmount = [&](int32_t a, int32_t b) { return keys[a].amount > keys[b].amount; };
+            if (m_sortDirection == SortDirection::Ascending)
+                std::stable_sort(m_rows.begin(), known, byAmount);
+            else
+                std::stable_sort(m_rows.begin(), known, [&](int32_t a, int32_t b) { return byAmount(b, a); });
             break;
         }
     }

@@ -13,6 +13,7 @@
 namespace varrow {
 
 class Club;
+class EarlierSave;
 class Person;
 class SaveGameDatabase;
 class Team;
@@ -33,6 +34,10 @@ public:
     // team search to it, so that their lists follow the loaded game.
     void bindDatabase(SaveGameDatabase* database);
     SaveGameDatabase* database() const { return m_database; }
+    // The earlier save the change columns count from (not owned; nullptr, the default, leaves them
+    // empty). The list is sorted again, as the changes its order may rest on are new.
+    void setEarlierSave(const EarlierSave* earlier);
+    const EarlierSave* earlierSave() const { return m_earlier; }
     // Removes every row and empties Results.
     void clear();
 
@@ -133,6 +138,7 @@ private:
     mutable std::vector<bool> m_nameTies;
     mutable std::vector<int32_t> m_displayRows;
     SaveGameDatabase* m_database = nullptr;
+    const EarlierSave* m_earlier = nullptr;
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.

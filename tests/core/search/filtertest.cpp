@@ -717,6 +717,7 @@ TEST(FilterTest, TheHundredCriteriaInOrder) {
         "Checking Division",
         "Checking Ability",
         "Checking Potential Ability",
+        "Checking Ability Change",
         "Checking Scout Rating",
         "Checking Goalkeeper",
         "Checking Sweeper",

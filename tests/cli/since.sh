@@ -1,0 +1,56 @@
+# --since: the changes since an earlier save of the same game, in the list and on the card.
+source "$(dirname "$0")/helpers.bash"
+
+make_game "$tmp/earlier.fm" 800
+make_game "$tmp/later.fm" 800 --advance 365
+"$mkgame" "$tmp/other.fm" --people 800 --seed 12 >/dev/null
+
+# The advance is the same game, 365 days on; the same arguments give the same bytes.
+[ "$(info_value "$tmp/later.fm" GameID)" = "$(info_value "$tmp/earlier.fm" GameID)" ] || fail "game id"
+make_game "$tmp/again.fm" 800 --advance 365
+cmp -s "$tmp/later.fm" "$tmp/again.fm" || fail "--advance gave other bytes"
+
+# The README's command: ability and its change, the largest growth on top and the new players last.
+"$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --columns "Name,Age,Ability,Ability Change" \
+  --sort "Ability Change" --format csv >"$tmp/list.csv" || fail "list with --since"
+[ "$(head -n 1 "$tmp/list.csv")" = '"Name","Age","Ability","Ability Change"' ] || fail "header: $(head -n 1 "$tmp/list.csv")"
+tail -n +2 "$tmp/list.csv" | sed 's/.*,"\([^"]*\)"$/\1/' >"$tmp/changes"
+grep -qx 'new' "$tmp/changes" || fail "no new player"
+grep -qx '+[0-9]*' "$tmp/changes" || fail "no player grew"
+# Numbers from the highest down, then only new players.
+awk '$0 == "new" { seen = 1; next } seen { exit 1 } NR > 1 && $0 + 0 > last { exit 1 } { last = $0 + 0 }' \
+  "$tmp/changes" || fail "not sorted by the change, new players last"
+
+# The change of a player equals the difference of his ability in the two saves.
+"$cli" "$tmp/earlier.fm" --quiet --columns "Name,Ability,Date Of Birth,Club" --format csv | sort >"$tmp/a.csv"
+"$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --columns "Name,Ability,Date Of Birth,Club,Ability Change" \
+  --format csv | sort >"$tmp/b.csv"
+row="$(grep -m 1 ',"+[0-9]*"$' "$tmp/b.csv")"
+key="$(printf '%s' "$row" | cut -d, -f1,3,4)"
+before="$(grep -F "$(printf '%s' "$key" | cut -d, -f1)" "$tmp/a.csv" | grep -F "$(printf '%s' "$key" | cut -d, -f2)" | head -n 1 | cut -d, -f2 | tr -d '"')"
+after="$(printf '%s' "$row" | cut -d, -f2 | tr -d '"')"
+change="$(printf '%s' "$row" | cut -d, -f5 | tr -d '"+')"
+[ "$((after - before))" = "$change" ] || fail "change $change of $row, abilities $before and $after"
+
+# Without --since the change columns are empty.
+"$cli" "$tmp/later.fm" --quiet --columns "Name,Ability Change" --format csv | tail -n +2 | grep -qv ',""$' &&
+  fail "a change without an earlier save"
+
+# The card carries the changes, in text and JSON.
+# The first player listed: the youth intake comes last, so he was in the earlier save too. The
+# shortlist "top" holds its name in 12 bytes, the count at offset 26 and the first id at 30.
+"$cli" "$tmp/later.fm" --quiet --save-shortlist "$tmp/top.slf" >/dev/null || fail "shortlist"
+uid="$(od -An -t d4 -j 30 -N 4 "$tmp/top.slf" | tr -d ' ')"
+"$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --card "$uid" --format json >"$tmp/card.json" ||
+  fail "card with --since"
+jq -e '.changes.since | test("^since [0-9]{2}\\.[0-9]{2}\\.[0-9]{4}$")' "$tmp/card.json" >/dev/null || fail "since"
+jq -e '.changes.new == false and (.changes.groups.Ability | length) == 2' "$tmp/card.json" >/dev/null ||
+  fail "ability changes: $(jq -c .changes "$tmp/card.json")"
+"$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --card "$uid" >"$tmp/card.txt" || fail "text card"
+grep -q '^Changes since ' "$tmp/card.txt" || fail "text card names no earlier save"
+grep -Eq '^Current Ability +[0-9]+ +[+-]?[0-9]+' "$tmp/card.txt" || fail "text card shows no ability change"
+
+# A save of another game is refused, naming both files and both ids, and nothing is written.
+expect_error 1 "$tmp/other.fm is a save of another game: its game id is $(info_value "$tmp/other.fm" GameID), the game id of $tmp/later.fm is $(info_value "$tmp/later.fm" GameID)." \
+  "$tmp/later.fm" --quiet --since "$tmp/other.fm"
+expect_error 2 "--since has no effect" "$tmp/later.fm" --info --since "$tmp/earlier.fm"
