@@ -14,8 +14,7 @@ namespace varrow::cli {
 // A bad command line: exit status 2, the message names the offending argument.
 class UsageError : public std::runtime_error {
 public:
-    explicit UsageError(const QString& message)
-        : std::runtime_error(message.toStdString()), message(message) {}
+    explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
     QString message;
 };
 

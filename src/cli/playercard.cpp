@@ -22,7 +22,7 @@ constexpr qsizetype ColumnGap = 3;
 constexpr qsizetype CaptionWidth = 20;
 
 // A column of the text card: a title and its lines.
-using column = QStringList;
+using Column = QStringList;
 
 QString captionAndValue(const QString& caption, const QString& value, qsizetype width) {
     const qsizetype room = std::max<qsizetype>(1, width - caption.size() - value.size());
@@ -34,8 +34,8 @@ QString valueText(const InfoRow& row) {
     return row.change ? row.value + formatChangeNumber(*row.change).rightJustified(4) : row.value;
 }
 
-column groupColumn(const InfoGroup& group) {
-    column column{group.title};
+Column groupColumn(const InfoGroup& group) {
+    Column column{group.title};
     for (const InfoRow& row : group.rows)
         column << (row.isGap() ? QString() : captionAndValue(row.caption, valueText(row), columnWidth));
     return column;
@@ -48,9 +48,9 @@ QString changesLine(const PlayerInfo& info) {
 }
 
 // Columns side by side, as the window's pages place their groups.
-QString sideBySide(const std::vector<column>& columns) {
+QString sideBySide(const std::vector<Column>& columns) {
     qsizetype height = 0;
-    for (const column& column : columns) height = std::max(height, column.size());
+    for (const Column& column : columns) height = std::max(height, column.size());
     QString text;
     for (qsizetype line = 0; line < height; ++line) {
         QString row;
@@ -117,13 +117,13 @@ QByteArray cardText(const PlayerInfo& info) {
     if (!info.changesSince.isEmpty()) text += changesLine(info) + QLatin1Char('\n');
     text += QLatin1Char('\n');
 
-    column physical = group(InfoGroupId::Physical);
+    Column physical = group(InfoGroupId::Physical);
     if (!info.loanLine.isEmpty() || !info.protectionLine.isEmpty()) physical << QString();
     for (const QString& line : {info.loanLine, info.protectionLine})
         if (!line.isEmpty()) physical << line.rightJustified(columnWidth);
     const InfoGroupId first = info.goalkeeperLayout ? InfoGroupId::Goalkeeping : InfoGroupId::Technical;
     const InfoGroupId second = info.goalkeeperLayout ? InfoGroupId::Technical : InfoGroupId::Goalkeeping;
-    column abilities = group(InfoGroupId::Ability);
+    Column abilities = group(InfoGroupId::Ability);
     abilities << QString() << group(InfoGroupId::Reputation);
 
     text += sideBySide({group(first), group(InfoGroupId::Mental), physical}) + QLatin1Char('\n');

@@ -12,7 +12,7 @@ cmp -s "$tmp/later.fm" "$tmp/again.fm" || fail "--advance gave other bytes"
 
 # The README's command: ability and its change, the largest growth on top and the new players last.
 "$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --columns "Name,Age,Ability,Ability Change" \
-  --sort "Ability Change" --format csv >"$tmp/list.csv" || fail "list with --since"
+  --sort "Ability Change" --format csv | tr -d '\r' >"$tmp/list.csv" || fail "list with --since"
 [ "$(head -n 1 "$tmp/list.csv")" = '"Name","Age","Ability","Ability Change"' ] || fail "header: $(head -n 1 "$tmp/list.csv")"
 tail -n +2 "$tmp/list.csv" | sed 's/.*,"\([^"]*\)"$/\1/' >"$tmp/changes"
 grep -qx 'new' "$tmp/changes" || fail "no new player"
@@ -22,18 +22,20 @@ awk '$0 == "new" { seen = 1; next } seen { exit 1 } NR > 1 && $0 + 0 > last { ex
   "$tmp/changes" || fail "not sorted by the change, new players last"
 
 # The change of a player equals the difference of his ability in the two saves.
-"$cli" "$tmp/earlier.fm" --quiet --columns "Name,Ability,Date Of Birth,Club" --format csv | sort >"$tmp/a.csv"
+"$cli" "$tmp/earlier.fm" --quiet --columns "Name,Ability,Date Of Birth,Club" --format csv | tr -d '\r' | sort >"$tmp/a.csv"
 "$cli" "$tmp/later.fm" --quiet --since "$tmp/earlier.fm" --columns "Name,Ability,Date Of Birth,Club,Ability Change" \
-  --format csv | sort >"$tmp/b.csv"
-row="$(grep -m 1 ',"+[0-9]*"$' "$tmp/b.csv")"
-key="$(printf '%s' "$row" | cut -d, -f1,3,4)"
-before="$(grep -F "$(printf '%s' "$key" | cut -d, -f1)" "$tmp/a.csv" | grep -F "$(printf '%s' "$key" | cut -d, -f2)" | head -n 1 | cut -d, -f2 | tr -d '"')"
-after="$(printf '%s' "$row" | cut -d, -f2 | tr -d '"')"
-change="$(printf '%s' "$row" | cut -d, -f5 | tr -d '"+')"
-[ "$((after - before))" = "$change" ] || fail "change $change of $row, abilities $before and $after"
+  --format csv | tr -d '\r' | sort >"$tmp/b.csv"
+# Fields split at "," ; a player is known by name, birthday and club, and new players show "new".
+awk -F'","' 'NR == FNR { club = $4; sub(/"$/, "", club); before[$1 FS $3 FS club] = $2; next }
+  FNR > 1 && $5 != "new\"" {
+    key = $1 FS $3 FS $4; change = $5; sub(/"$/, "", change)
+    if (!(key in before) || $2 - before[key] != change + 0) { print "wrong change: " $0; bad = 1 }
+    checked++
+  }
+  END { exit bad || checked < 100 }' "$tmp/a.csv" "$tmp/b.csv" || fail "a change is not the difference of the abilities"
 
 # Without --since the change columns are empty.
-"$cli" "$tmp/later.fm" --quiet --columns "Name,Ability Change" --format csv | tail -n +2 | grep -qv ',""$' &&
+"$cli" "$tmp/later.fm" --quiet --columns "Name,Ability Change" --format csv | tr -d '\r' | tail -n +2 | grep -qv ',""$' &&
   fail "a change without an earlier save"
 
 # The card carries the changes, in text and JSON.

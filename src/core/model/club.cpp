@@ -46,12 +46,12 @@ void Club::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void Club::resolveReferences(const NationContainer& nations, const DatabaseTable& people,
-                             const CompetitionContainer&, const TeamContainer& teams) {
+                             const CompetitionContainer&, const TeamContainer& teamTable) {
     nation = nations.get(nationIndex);
     linkedPerson = people.byIndex(linkedPersonIndex);
     personListA.convertIndexes(people);
     personListB.convertIndexes(people);
-    resolveReferences(teams);
+    resolveReferences(teamTable);
 }
 
 void LeagueBodyClub::loadFromStream(FileStream& stream, int16_t version) {

@@ -194,10 +194,10 @@ uint8_t Person::happinessLevel() const {
     return contract ? contract->happiness : 0;
 }
 
-bool Person::hasNationality(const Nation* nation) const {
-    if (this->nation == nation) return true;
+bool Person::hasNationality(const Nation* candidate) const {
+    if (nation == candidate) return true;
     for (int32_t i = 0; i < otherNations.count(); ++i)
-        if (otherNations.item(i) == nation) return true;
+        if (otherNations.item(i) == candidate) return true;
     return false;
 }
 

@@ -325,8 +325,8 @@ QString formatScoutRating(double rating, const char* tag) {
     return text;
 }
 
-void PlayerScoutRating::calculate(PersonData* personData, PlayerData* playerData) {
-    this->personData = personData;
+void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
+    personData = person;
     m_playerData = playerData;
     for (const GroupInfo& group : Groups) this->*group.field = 0;
     bestRating = 0;

@@ -14,7 +14,7 @@ class PlayerScoutRating {
 public:
     // Rates the player from his personal data and his player part (whose attributes must already be
     // rescaled). A player missing either record, or his playing data, is rated 0 in every group.
-    void calculate(PersonData* personData, PlayerData* playerData);
+    void calculate(PersonData* person, PlayerData* playerData);
 
     PersonData* personData = nullptr;
     PlayerData* m_playerData = nullptr;

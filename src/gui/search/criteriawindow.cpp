@@ -231,8 +231,8 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     m_division = recordCombo(QStringLiteral("cmbDivision"));
     generalGrid->addWidget(m_division, 7, 1, 1, 3);
 
-    QGroupBox* positions = group(QStringLiteral("&Positions"), QStringLiteral("gbPositions"));
-    auto* positionGrid = new QGridLayout(positions);
+    QGroupBox* positionBox = group(QStringLiteral("&Positions"), QStringLiteral("gbPositions"));
+    auto* positionGrid = new QGridLayout(positionBox);
     const std::pair<bool C::*, const char*> left[] = {
         {&C::cbGoalkeeper, "Goalkeeper"},
         {&C::cbDefender, "Defender"},
@@ -277,7 +277,7 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     auto* columns = new QHBoxLayout(page);
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addWidget(general);
-    leftColumn->addWidget(positions);
+    leftColumn->addWidget(positionBox);
     leftColumn->addStretch();
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(ability);

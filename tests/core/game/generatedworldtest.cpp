@@ -122,8 +122,8 @@ TEST_P(GeneratedWorldLoad, LoadsWithTheReportedCountsAndEveryReferenceLinked) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, GeneratedWorldLoad,
                          ::testing::Values(203, 210, 219, 224, 231, 235, 239, 241, 244),
-                         [](const ::testing::TestParamInfo<int16_t>& info) {
-                             return std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int16_t>& version) {
+                             return std::to_string(version.param);
                          });
 
 TEST(GeneratedWorld, HoldsEveryKindOfRecordAScoutMeets) {

@@ -176,9 +176,9 @@ inline QByteArray SearchWorldTest::savedGame() {
         people[i].personData = i;
         people[i].nation = 0;
     }
-    const auto player = [&](int32_t i, int32_t first, int32_t second, int32_t team, int16_t ability,
+    const auto player = [&](int32_t i, int32_t firstName, int32_t second, int32_t team, int16_t ability,
                             int32_t playing) {
-        people[i].firstName = first;
+        people[i].firstName = firstName;
         people[i].secondName = second;
         people[i].team = team;
         people[i].playerPart.currentAbility = ability;
