@@ -26,8 +26,10 @@ done
 mkdir -p "$dir"
 [[ -s $earlier ]] || "$mkgame" "$earlier" --people 250000 >/dev/null
 [[ -s $later ]] || "$mkgame" "$later" --people 250000 --advance 365 >/dev/null
-# The first player of the table: the same man in both saves.
-uid=3000001
+# The first player listed: the youth intake comes last, so he is in both saves. The shortlist
+# "first" holds its name in 14 bytes, the count at offset 30 and the first id at 34.
+[[ -s $dir/first.slf ]] || "$cli" "$later" --quiet --columns Name --save-shortlist "$dir/first.slf" >/dev/null
+uid=$(od -An -t d4 -j 34 -N 4 "$dir/first.slf" | tr -d ' ')
 
 names=(later earlier since)
 commands=(

@@ -69,13 +69,15 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
         if (passThrough) {
             passThrough(*record);
             // The records handed on are done with: their memory is reused once a block's worth piled up.
-            if (m_arena.bytesUsed() >= PassThroughBytes) m_arena.release();
+            if (m_arena.bytesUsed() >= PassThroughBytes) m_arena.rewind();
         } else {
             ids.push_back(record->uniqueID);
             m_records.push_back(record);
         }
         progress.advance(i);
     }
+    // Records handed on keep nothing in the table, nor does the memory they passed through.
+    if (passThrough) m_arena.release();
     m_index.putAll(ids, firstPosition);
 }
 

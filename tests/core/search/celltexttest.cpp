@@ -162,7 +162,9 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
         EXPECT_EQ(integerValue(row, column), personData.attribute(info.attribute));
         ++attributeColumns;
     }
-    EXPECT_EQ(attributeColumns, ResultColumnCount - 45);
+    // The 62 attribute columns from 45 on; the change columns follow them.
+    EXPECT_EQ(attributeColumns, 62);
+    EXPECT_EQ(findResultColumn(QStringLiteral("Concentration")), 106);
 
     // Single ratings and group maxima.
     const struct {
