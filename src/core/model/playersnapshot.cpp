@@ -1,12 +1,16 @@
 #include "core/model/playersnapshot.h"
 
 #include "core/model/person.h"
+#include "core/model/persondata.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
+#include "core/model/playingdata.h"
 
 namespace varrow {
 
 namespace {
+
+static_assert(SnapshotAttributeCount == AttributeCount && SnapshotPersonalCount == PersonAttributeCount);
 
 using A = Attribute;
 

@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <span>
 
-#include "core/model/persondata.h"
-#include "core/model/playingdata.h"
-
 namespace varrow {
 
 class Person;
+class PersonData;
 class PlayerData;
+enum class Attribute : uint8_t;
+
+// The playing attributes and the personal attributes, as many as the records hold (checked where
+// the snapshot is made); this header stays small for the windows that include it.
+constexpr int SnapshotAttributeCount = 54;
+constexpr int SnapshotPersonalCount = 8;
 
 // What the changes of a player since an earlier save read of him, as a load leaves his records:
 // abilities, reputations and value, the best scout rating, and the rescaled attributes. Small, so
@@ -26,8 +30,8 @@ struct PlayerSnapshot {
     int32_t value = 0;
     double bestRating = 0;
     // 0 for a player without playing data or person data, as the list reads him.
-    std::array<int8_t, AttributeCount> attributes{};
-    std::array<int8_t, PersonAttributeCount> personal{};
+    std::array<int8_t, SnapshotAttributeCount> attributes{};
+    std::array<int8_t, SnapshotPersonalCount> personal{};
 
     int8_t attribute(Attribute a) const { return attributes[static_cast<size_t>(a)]; }
 };

@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace varrow {
 
+class EarlierSave;
 class Person;
 class SaveGameDatabase;
 class AttributeGroupBox;
@@ -32,6 +33,8 @@ public:
     bool showSelected(const std::vector<Person*>& selected, const SaveGameDatabase& game);
     // Fills every control without showing the window.
     void fill(Person& player, const SaveGameDatabase& game);
+    // The earlier save whose changes the rows show beside their values (not owned; nullptr for none).
+    void setChangesSince(const EarlierSave* earlier) { m_earlier = earlier; }
 
     QTabWidget* pages() const { return m_pages; }
     const AttributeGroupBox* group(InfoGroupId id) const { return m_groups[static_cast<size_t>(id)]; }
@@ -45,6 +48,7 @@ public:
 private:
     void placeGoalkeeping(bool goalkeeperLayout);
 
+    const EarlierSave* m_earlier = nullptr;
     QLabel* m_nameClub;
     QLabel* m_positionAge;
     QTabWidget* m_pages;

@@ -15,6 +15,7 @@
 #include "core/model/playerinfo.h"
 #include "core/model/playerscoutrating.h"
 #include "core/model/playersnapshot.h"
+#include "core/model/playingdata.h"
 #include "core/search/resultlist.h"
 #include "mkgame/worldgenerator.h"
 #include "support/errormessage.h"
