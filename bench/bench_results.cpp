@@ -30,6 +30,7 @@
 #include "core/model/personcontainer.h"
 #include "core/search/columnlayout.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "mkgame/worldgenerator.h"
 
 using namespace varrow;
@@ -122,9 +123,10 @@ int main(int argc, char** argv) {
     const int64_t loadedKilobytes = peakKilobytes();
 
     ResultList search;
-    search.bindDatabase(&db);
+    ResultSources sources(search);
+    sources.bindDatabase(&db);
     const Timing fill = measure(
-        runs, [] {}, [&] { search.fillAllPlayers(); });
+        runs, [] {}, [&] { sources.fillAllPlayers(); });
     const int64_t filledKilobytes = peakKilobytes();
     std::printf("people:   %d\n", db.people->count());
     std::printf("players:  %d listed\n", search.count());

@@ -1,5 +1,6 @@
 // The player search over a generated world of 250,000 people: no criterion, five typical criteria, and
-// every criterion active. The world is generated and loaded once, as the program loads a saved game.
+// every criterion active; and the players most like one, among all or within criteria. The world is generated
+// and loaded once, as the program loads a saved game.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/search/playerfilter.h"
+#include "core/search/similarplayers.h"
 #include "mkgame/worldgenerator.h"
 
 using namespace varrow;
@@ -147,10 +149,45 @@ void BM_EveryRangeKeepingEveryone(benchmark::State& state) {
     run(state, [](SearchCriteria& c, const LoadedWorld&) { openEveryRange(c); });
 }
 
+// The 50 players most like one, from every player or from those five criteria leave: the candidates
+// found, then measured against him. He is the player halfway down the list.
+void runSimilar(benchmark::State& state, void (*set)(SearchCriteria&, const LoadedWorld&)) {
+    LoadedWorld& world = World();
+    world.filter.criteria().reset();
+    set(world.filter.criteria(), world);
+    const PersonList& list = world.database.people->playerList;
+    const Person* player = list.get(list.count() / 2);
+    std::vector<Person*> candidates;
+    std::vector<SimilarPlayer> found;
+    for (auto _ : state) {
+        world.filter.findPlayers(candidates);
+        found = findSimilarPlayers(*player, candidates, DefaultSimilarCount);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["candidates"] = static_cast<double>(candidates.size());
+    state.counters["found"] = static_cast<double>(found.size());
+}
+
+void BM_SimilarPlayers(benchmark::State& state) {
+    runSimilar(state, [](SearchCriteria&, const LoadedWorld&) {});
+}
+
+void BM_SimilarPlayersWithinFiveCriteria(benchmark::State& state) {
+    runSimilar(state, [](SearchCriteria& c, const LoadedWorld& world) {
+        c.speMinAge.setValue(20);
+        c.speMaxAge.setValue(30);
+        c.speAbilityMin.setValue(100);
+        c.cmbNation.setItemIndex(world.nationItem);
+        c.cmbContract.setItemIndex(static_cast<int32_t>(ContractItem::Expiring));
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_NoCriterion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryCriterion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryRangeKeepingEveryone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimilarPlayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimilarPlayersWithinFiveCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
-// The main window over a generated world of 250,000 people, on the offscreen platform: the list shown
-// after a fill of every player, header clicks that sort by Name, Scout Rating and Contract End (each
-// until the list is painted again), End to the last row, a page of rows painted, a type-ahead
-// keystroke that matches no name, and the memory of the window with the list filled.
+// The main window over a generated world of 250,000 people, on the offscreen platform: start-up with
+// the game named until the window is on screen, and until the game is loaded; the list shown after a
+// Player Search of every player and after a fill; filter keystrokes; header clicks that sort by Scout
+// Rating, Contract End, Club and Name (each until the list is painted again); End to the last row, a
+// page of rows painted, a type-ahead keystroke that matches no name, and the memory of the window with
+// the list filled.
 //
 //   bench_window [--people N] [FILE]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +22,7 @@
 #include "core/model/personcontainer.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/widgets/userdialogs.h"
@@ -82,25 +86,56 @@ int main(int argc, char** argv) {
 
     QSettings store(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     NoDialogs dialogs;
+    QElapsedTimer startUp;
+    startUp.start();
     MainWindow window(store, dialogs);
     window.resize(1024, 768);
     window.show();
-    QCoreApplication::processEvents();
+    window.loadGameFileWhenShown(file);
+    if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window never showed\n");
+    std::printf("%-46s %9.1f ms wall\n", "start-up: window made until shown",
+                static_cast<double>(startUp.nsecsElapsed()) / 1e6);
+    QElapsedTimer loading;
+    loading.start();
+    while (!window.gameLoaded() && loading.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::printf("%-46s %9.1f ms wall\n", "start-up: window shown until game loaded",
+                static_cast<double>(loading.nsecsElapsed()) / 1e6);
     PlayerListView& list = window.playerList();
     ResultList& search = window.search();
+    ResultSources& sources = window.sources();
     QWidget* rows = list.viewport();
     const auto paint = [&] { rows->repaint(); };
 
-    measure("load the game", [&] { window.loadGameFile(file); });
     const int64_t loadedKb = residentKilobytes();
-    search.fillAllPlayers();
-    std::printf("players: %d, rows on screen: %d\n", search.count(),
-                rows->height() / list.verticalHeader()->defaultSectionSize());
-    measure("fill finished -> list shown", [&] {
-        list.reload();
+    // What a user waits for after OK in Player Search with no criterion: the fill, its first sort (by
+    // Name) and the list painted.
+    measure("Player Search of everyone, OK -> list shown", [&] {
+        sources.fillAllPlayers();
         paint();
     });
+    sources.fillAllPlayers();
+    std::printf("players: %d, rows on screen: %d\n", search.count(),
+                rows->height() / list.verticalHeader()->defaultSectionSize());
+    measure("fill finished -> list shown", paint);
     const int64_t filledKb = residentKilobytes();
+
+    // The quick filter, a key at a time as a person types, the list painted after each key; then the
+    // keys taken back. The first key folds every player's texts once for the fill.
+    QLineEdit& field = window.filterField();
+    field.setFocus();
+    for (const char* text : {"s", "sm", "smi", "smit", "smi", "sm", "s", ""}) {
+        const QString typed = QString::fromLatin1(text);
+        char what[64];
+        QElapsedTimer wall;
+        const double cpu = bench::cpuSeconds();
+        wall.start();
+        field.setText(typed);
+        paint();
+        const double wallMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
+        std::snprintf(what, sizeof what, "filter key -> \"%s\" (%d shown)", text, search.count());
+        std::printf("%-46s %9.1f ms wall %9.1f ms cpu\n", what, wallMs, (bench::cpuSeconds() - cpu) * 1000);
+    }
 
     QHeaderView* header = list.horizontalHeader();
     const auto click = [&](int column) {
@@ -114,6 +149,7 @@ int main(int argc, char** argv) {
         const char* second;
     } sorts[] = {{"Scout Rating", "click Scout Rating (highest first)", "click Scout Rating again"},
                  {"Contract End", "click Contract End", "click Contract End again"},
+                 {"Club", "click Club", "click Club again"},
                  {"Name", "click Name (A on top)", "click Name again (Z on top)"}};
     for (const auto& s : sorts) {
         const int column = findResultColumn(QString::fromLatin1(s.title));
@@ -146,8 +182,7 @@ int main(int argc, char** argv) {
     measure("type-ahead miss, sorted by Scout Rating", [&] { list.keyboardSearch(QStringLiteral("zzqy")); });
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     measure("type-ahead hit, sorted by Scout Rating", [&] { list.keyboardSearch(QStringLiteral("m")); });
-    search.fillAllPlayers();  // a new fill in the Scout Rating order: no Name order known yet
-    list.reload();
+    sources.fillAllPlayers();  // a new fill in the Scout Rating order: no Name order known yet
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     measure("first type-ahead miss after a fill by Rating",
             [&] { list.keyboardSearch(QStringLiteral("zzqz")); });

@@ -22,6 +22,8 @@ enum class ValueOption : uint8_t {
     Output,
     SaveShortlist,
     Card,
+    Similar,
+    Count,
     Since
 };
 
@@ -31,7 +33,7 @@ struct ValueOptionName {
 };
 
 // clang-format off
-constexpr std::array<ValueOptionName, 13> ValueOptions{{
+constexpr std::array<ValueOptionName, 15> ValueOptions{{
     {"--criteria",       ValueOption::Criteria},
     {"--team",           ValueOption::Team},
     {"--squad",          ValueOption::Squad},
@@ -44,6 +46,8 @@ constexpr std::array<ValueOptionName, 13> ValueOptions{{
     {"--output",         ValueOption::Output},
     {"--save-shortlist", ValueOption::SaveShortlist},
     {"--card",           ValueOption::Card},
+    {"--similar",        ValueOption::Similar},
+    {"--count",          ValueOption::Count},
     {"--since",          ValueOption::Since},
 }};
 // clang-format on
@@ -54,8 +58,9 @@ struct FlagName {
 };
 
 // clang-format off
-constexpr std::array<FlagName, 4> Flags{{
+constexpr std::array<FlagName, 5> Flags{{
     {"--info",    &CliOptions::info},
+    {"--my-club", &CliOptions::myClub},
     {"--quiet",   &CliOptions::quiet},
     {"--help",    &CliOptions::help},
     {"--version", &CliOptions::version},
@@ -120,11 +125,18 @@ int32_t parseLanguage(const QString& value) {
     return id;
 }
 
+int32_t parseUniqueID(const QString& value, const QString& option) {
+    bool ok = false;
+    const int32_t id = value.toInt(&ok);
+    if (!ok) throw UsageError(QStringLiteral("%1 %2: a unique id is a whole number").arg(option, value));
+    return id;
+}
+
 // Records one fill source; a second one is a mistake, whichever it is.
 void setSource(CliOptions& options, FillSource source, const QString& option, bool& sourceGiven) {
     if (sourceGiven)
-        throw UsageError(option + QStringLiteral(": the list is filled by only one of --criteria, --team and "
-                                                 "--shortlist"));
+        throw UsageError(option + QStringLiteral(": the list is filled by only one of --criteria, --team, "
+                                                 "--shortlist and --my-club"));
     sourceGiven = true;
     options.source = source;
 }
@@ -168,10 +180,18 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
         case ValueOption::SaveShortlist:
             options.saveShortlistFile = value;
             break;
-        case ValueOption::Card: {
+        case ValueOption::Card:
+            options.cardID = parseUniqueID(value, name);
+            break;
+        case ValueOption::Similar:
+            options.similarID = parseUniqueID(value, name);
+            break;
+        case ValueOption::Count: {
             bool ok = false;
-            options.cardID = value.toInt(&ok);
-            if (!ok) throw UsageError(QStringLiteral("--card %1: a unique id is a whole number").arg(value));
+            options.similarCount = value.toInt(&ok);
+            if (!ok || *options.similarCount < 1)
+                throw UsageError(
+                    QStringLiteral("--count %1: a count is a whole number of 1 or more").arg(value));
             break;
         }
         case ValueOption::Since:
@@ -187,6 +207,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
     options.columns = defaultColumns();
     bool sourceGiven = false;
     bool formatGiven = false;
+    bool columnsGiven = false;
     bool optionsEnded = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -226,12 +247,27 @@ CliOptions parseCliOptions(const QStringList& arguments) {
                 throw UsageError(QStringLiteral("%1 needs a value").arg(name));
             apply(options, option.option, name, value, sourceGiven);
             formatGiven = formatGiven || option.option == ValueOption::Format;
+            columnsGiven = columnsGiven || option.option == ValueOption::Columns;
             known = true;
         }
         if (!known) throw UsageError(QStringLiteral("unknown option %1").arg(name));
     }
 
     if (options.help || options.version) return options;
+    if (options.myClub) setSource(options, FillSource::MyClub, QStringLiteral("--my-club"), sourceGiven);
+    if (options.similarCount && !options.similarID)
+        throw UsageError(QStringLiteral("--count limits the players --similar lists"));
+    if (options.similarID) {
+        // The criteria narrow the players like him; any other list is a different question.
+        if (options.source != FillSource::AllPlayers && options.source != FillSource::Criteria)
+            throw UsageError(
+                QStringLiteral("--similar lists the players like one player; only --criteria "
+                               "narrows them"));
+        options.source = FillSource::Similar;
+        sourceGiven = true;
+        // The default columns and how alike each player is.
+        if (!columnsGiven) options.columns.push_back(SimilarityColumn);
+    }
     if (options.gameFile.isEmpty())
         throw UsageError(QStringLiteral("no game file given (varrow-cli GAME.fm)"));
     if (options.squadName && options.source != FillSource::Team)
@@ -253,6 +289,8 @@ CliOptions parseCliOptions(const QStringList& arguments) {
             {options.source == FillSource::Team, "--team"},
             {options.source == FillSource::Shortlist, "--shortlist"},
             {!options.sinceFile.isEmpty(), "--since"},
+            {options.source == FillSource::MyClub, "--my-club"},
+            {options.source == FillSource::Similar, "--similar"},
         };
         for (const auto& [given, name] : ignored)
             if (given)
@@ -275,6 +313,10 @@ QString usageText() {
         "  --team TEXT [--squad NAME]  the players of the first club matching TEXT, or of its\n"
         "                           squad NAME\n"
         "  --shortlist FILE.slf     the players of a shortlist file\n"
+        "  --my-club                the players of the human manager's club, every squad (none\n"
+        "                           when the game has no human manager with a club)\n"
+        "  --similar UID [--count N]  the N players (default 50) most like the player with that\n"
+        "                           unique id, most alike first; --criteria FILE narrows them\n"
         "\n"
         "Options:\n"
         "  --lang-db FILE           apply a language database after loading\n"

@@ -24,6 +24,8 @@ enum class FillSource : uint8_t {
     Criteria,    // --criteria FILE
     Team,        // --team TEXT [--squad NAME]
     Shortlist,   // --shortlist FILE.slf
+    MyClub,      // --my-club
+    Similar,     // --similar UID [--count N], narrowed by --criteria FILE when given
 };
 
 struct SortRequest {
@@ -55,6 +57,11 @@ struct CliOptions {
 
     // --card UID: print the player window's contents for that player instead of a list.
     std::optional<int32_t> cardID;
+
+    // --similar UID: the players most like him, at most similarCount of them.
+    std::optional<int32_t> similarID;
+    std::optional<int32_t> similarCount;
+    bool myClub = false;
 
     bool info = false;
     bool quiet = false;

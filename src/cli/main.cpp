@@ -22,11 +22,13 @@
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
 #include "core/game/earliersave.h"
+#include "core/game/gamesession.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/outputfile.h"
 #include "core/io/writeguard.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
+#include "core/model/humanmanagers.h"
 #include "core/model/nation.h"
 #include "core/model/nonplayingdata.h"
 #include "core/model/personcontainer.h"
@@ -37,7 +39,10 @@
 #include "core/model/team.h"
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
+#include "core/search/myclub.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
+#include "core/search/similarplayers.h"
 #include "playercard.h"
 
 using namespace varrow;
@@ -145,6 +150,17 @@ void printInfo(const SaveGameDatabase& database) {
     std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
     std::printf("GameID: %d\n", database.gameID);
     for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    for (const HumanManager& manager : findHumanManagers(*database.people)) {
+        const QString club = manager.club ? QStringLiteral(" (%1)").arg(manager.club->name) : QString();
+        std::printf("HumanManager: %s\n", qPrintable(manager.person->displayName() + club));
+    }
+}
+
+// The club of the first human manager who has one: "my club"; nullptr when the game has none.
+const Club* myClub(const SaveGameDatabase& database) {
+    for (const HumanManager& manager : findHumanManagers(*database.people))
+        if (manager.club) return manager.club;
+    return nullptr;
 }
 
 // What the team search dialog would be given: the text typed into the club search box, then the
@@ -163,22 +179,33 @@ void chooseSquad(TeamSearch& teams, const CliOptions& options) {
     throw VarrowError(QStringLiteral("%1 has no squad \"%2\".").arg(club->name, *options.squadName));
 }
 
-void fillList(ResultList& search, const CliOptions& options) {
+void fillList(ResultSources& sources, const CliOptions& options) {
     switch (options.source) {
         case FillSource::AllPlayers:
-            search.playerSearch();
+            sources.searchPlayers();
             break;
         case FillSource::Criteria:
-            loadCriteriaFile(options.criteriaFile, search.filter().criteria());
-            search.playerSearch();
+            loadCriteriaFile(options.criteriaFile, sources.filter().criteria());
+            sources.searchPlayers();
             break;
         case FillSource::Team:
-            chooseSquad(search.teamSearchDialog(), options);
-            search.teamSearch();
+            chooseSquad(sources.teamSearch(), options);
+            sources.searchTeams();
             break;
         case FillSource::Shortlist:
-            search.loadShortlist(options.shortlistFile);
+            sources.loadShortlist(options.shortlistFile);
             break;
+        case FillSource::MyClub:
+            sources.fillFromClub(myClub(*sources.list().database()));
+            break;
+        case FillSource::Similar: {
+            const Person& player = findCardPlayer(*sources.list().database(), *options.similarID);
+            if (!options.criteriaFile.isEmpty())
+                loadCriteriaFile(options.criteriaFile, sources.filter().criteria());
+            sources.fillSimilar(player, options.similarCount.value_or(DefaultSimilarCount),
+                                !options.criteriaFile.isEmpty());
+            break;
+        }
     }
 }
 
@@ -211,13 +238,17 @@ void finishStandardOutput() {
     }
 }
 
+GameFiles gameFiles(const CliOptions& options) {
+    return {options.gameFile, options.langDBFile, !options.langDBFile.isEmpty(), options.languageID};
+}
+
 // Every file the run reads, and every file it writes, before anything is loaded or written: a
 // refused output leaves every file as it was.
-void guardFiles(WriteGuard& guard, const CliOptions& options) {
-    guard.addInput(options.gameFile);
-    guard.addInput(options.langDBFile);
-    guard.addInput(options.sinceFile);
-    if (options.source == FillSource::Criteria) guard.addInput(options.criteriaFile);
+void guardFiles(GameSession& session, const CliOptions& options) {
+    session.guardInputs(gameFiles(options));
+    WriteGuard& guard = session.writeGuard();
+    if (!options.criteriaFile.isEmpty()) guard.addInput(options.criteriaFile);
+    if (!options.sinceFile.isEmpty()) guard.addInput(options.sinceFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
@@ -226,8 +257,8 @@ void guardFiles(WriteGuard& guard, const CliOptions& options) {
 }
 
 int run(const CliOptions& options) {
-    WriteGuard guard;
-    guardFiles(guard, options);
+    GameSession session;
+    guardFiles(session, options);
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -237,14 +268,10 @@ int run(const CliOptions& options) {
     const ProgressEvent onProgress = [&](int32_t percent) {
         if (status) status->progress(percent);
     };
-    SaveGameDatabase database;
-    database.setOnStatus(onStatus);
-    database.setOnProgress(onProgress);
-    database.fileName = options.gameFile;
-    database.loadLangDB = !options.langDBFile.isEmpty();
-    database.langDBFileName = options.langDBFile;
-    database.languageID = options.languageID;
-    database.load();
+    session.setOnStatus(onStatus);
+    session.setOnProgress(onProgress);
+    session.open(gameFiles(options));
+    SaveGameDatabase& database = session.database();
 
     if (options.info) {
         status.reset();
@@ -265,22 +292,25 @@ int run(const CliOptions& options) {
         std::optional<ChangesSince> changes;
         if (earlier) changes = ChangesSince{earlier->sinceText(), earlier->find(player.uniqueID)};
         const PlayerInfo info = makePlayerInfo(player, database.gameDate, changes ? &*changes : nullptr);
+        const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
-        const QByteArray card = options.format == QLatin1String("json") ? cardJson(info) : cardText(info);
+        const QByteArray card =
+            options.format == QLatin1String("json") ? cardJson(info, bestHere) : cardText(info, bestHere);
         std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
         return 0;
     }
 
     ResultList search;
-    search.bindDatabase(&database);
-    if (earlier) search.setEarlierSave(&*earlier);
-    search.setOnStatus(onStatus);
-    search.setOnProgress(onProgress);
-    fillList(search, options);
+    ResultSources sources(search);
+    sources.bindDatabase(&database);
+    if (earlier) sources.setEarlierSave(&*earlier);
+    sources.setOnStatus(onStatus);
+    sources.setOnProgress(onProgress);
+    fillList(sources, options);
     if (options.sort) search.sortBy(options.sort->column, options.sort->direction);
     status.reset();
     writeList(search, options);
-    if (!options.saveShortlistFile.isEmpty()) search.saveShortlist(options.saveShortlistFile);
+    if (!options.saveShortlistFile.isEmpty()) sources.saveShortlist(options.saveShortlistFile);
     if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }

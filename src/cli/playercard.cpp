@@ -110,11 +110,12 @@ Person& findCardPlayer(const SaveGameDatabase& game, int32_t uniqueId) {
     return *person;
 }
 
-QByteArray cardText(const PlayerInfo& info) {
+QByteArray cardText(const PlayerInfo& info, const QString& yourBestHere) {
     const auto group = [&info](InfoGroupId id) { return groupColumn(info.group(id)); };
     QString text = info.caption + QLatin1Char('\n') + info.nameClub + QLatin1Char('\n') + info.positionAge +
                    QLatin1Char('\n');
     if (!info.changesSince.isEmpty()) text += changesLine(info) + QLatin1Char('\n');
+    if (!yourBestHere.isEmpty()) text += yourBestHere + QLatin1Char('\n');
     text += QLatin1Char('\n');
 
     Column physical = group(InfoGroupId::Physical);
@@ -144,11 +145,12 @@ QByteArray cardText(const PlayerInfo& info) {
     return text.toUtf8();
 }
 
-QByteArray cardJson(const PlayerInfo& info) {
+QByteArray cardJson(const PlayerInfo& info, const QString& yourBestHere) {
     QByteArray json = "{\n";
     json += "  \"caption\": " + jsonString(info.caption) + ",\n";
     json += "  \"nameClub\": " + jsonString(info.nameClub) + ",\n";
     json += "  \"positionAge\": " + jsonString(info.positionAge) + ",\n";
+    if (!yourBestHere.isEmpty()) json += "  \"yourBestHere\": " + jsonString(yourBestHere) + ",\n";
     json += QByteArray("  \"goalkeeperLayout\": ") + (info.goalkeeperLayout ? "true" : "false") + ",\n";
 
     json += "  \"groups\": {\n";

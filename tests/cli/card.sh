@@ -13,6 +13,11 @@ uids_of() {
   od -An -v -t d4 -w4 -j 34 -N "$((4 * count))" "$tmp/found.slf" | tr -d ' '
 }
 
+# The first line after the header (and the "Your best here" line when there is one).
+first_group_of() {
+  awk 'NF == 0 { getline; print; exit }' "$1"
+}
+
 check_card() {
   local uid="$1" layout="$2" json="$tmp/card-$1.json"
   "$cli" "$tmp/game.fm" --quiet --card "$uid" --format json >"$json" || fail "card $uid"
@@ -50,14 +55,14 @@ keeper="$(head -n 1 "$tmp/keepers")"
 [ -n "$keeper" ] || fail "no goalkeeper in the game"
 check_card "$keeper" true
 [[ "$(jq -r .positionAge "$tmp/card-$keeper.json")" == Goalkeeper* ]] || fail "a goalkeeper's position"
-first_group="$(sed -n 5p "$tmp/card-$keeper.txt")"
+first_group="$(first_group_of "$tmp/card-$keeper.txt")"
 [[ "$first_group" == Goalkeeping* ]] || fail "a goalkeeper's card starts with: $first_group"
 
 uids_of '{"cbAttacker": true}' >"$tmp/attackers"
 outfield="$(head -n 1 "$tmp/attackers")"
 [ -n "$outfield" ] || fail "no attacker in the game"
 check_card "$outfield" false
-[[ "$(sed -n 5p "$tmp/card-$outfield.txt")" == Technical* ]] || fail "an outfield card starts with Technical"
+[[ "$(first_group_of "$tmp/card-$outfield.txt")" == Technical* ]] || fail "an outfield card starts with Technical"
 
 # A player on loan: the parent club's full contract and the loan, the loan without clauses.
 loan=""

@@ -6,11 +6,14 @@ make_game "$tmp/game.fm" 300 --db-version 230
 
 names=(DatabaseVersion GameDate GameID Clubs Competitions Nations FirstNames SecondNames CommonNames Teams
        People PersonData PlayingData NonPlayingData Players)
-[ "$(wc -l <"$tmp/info")" -eq "${#names[@]}" ] || fail "--info printed $(wc -l <"$tmp/info") lines"
 for i in "${!names[@]}"; do
   line="$(sed -n "$((i + 1))p" "$tmp/info")"
   [[ "$line" =~ ^${names[$i]}:\ -?[0-9.]+$ ]] || fail "line $((i + 1)) is '$line', not ${names[$i]}"
 done
+# Then one line for each human manager, with his club: the generated game has one.
+tail -n +$((${#names[@]} + 1)) "$tmp/info" >"$tmp/managers"
+[ "$(wc -l <"$tmp/managers")" -eq 1 ] || fail "--info printed $(wc -l <"$tmp/info") lines"
+grep -qE '^HumanManager: [^ ].* \([^)]+\)$' "$tmp/managers" || fail "manager line: $(cat "$tmp/managers")"
 
 [ "$(info_value "$tmp/game.fm" DatabaseVersion)" = 230 ] || fail "database version"
 [[ "$(info_value "$tmp/game.fm" GameDate)" =~ ^[0-3][0-9]\.[01][0-9]\.[0-9]{4}$ ]] || fail "game date"

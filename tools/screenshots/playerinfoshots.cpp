@@ -1,15 +1,19 @@
-// The player information window for an outfield player and a goalkeeper, and the comparison of
-// three players, on the demo game.
+// The player information window for an outfield player (three of its pages) and a goalkeeper, the
+// line naming the user's best player in the position, and the comparison of three and of four
+// players and of one with the user's best, on the demo game.
+#include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "core/game/savegamedatabase.h"
+#include "core/model/humanmanagers.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playingdata.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/comparewindow.h"
 #include "gui/playerinfo/playerinfowindow.h"
 #include "shots.h"
@@ -57,6 +61,13 @@ void take(const shots::ShotContext& context) {
         window.fill(*outfield.front(), game);
         window.pages()->setCurrentIndex(0);
         shots::save(window, QStringLiteral("playerinfo-outfield"), context);
+        // The hidden attributes, Dirtiness and Injury Proneness coloured the other way round, and the
+        // scout ratings drawn as bars beside Controversy.
+        window.pages()->setCurrentIndex(1);
+        shots::save(window, QStringLiteral("playerinfo-hidden"), context);
+        window.pages()->setCurrentIndex(3);
+        shots::save(window, QStringLiteral("playerinfo-ability"), context);
+        window.hide();
     }
 
     const auto keeper = best(game, isGoalkeeper, 1);
@@ -79,13 +90,43 @@ void take(const shots::ShotContext& context) {
     }
 
     const auto strikers = best(
-        game, [](Person& p) { return qualifies(playingOf(p)->maxAttacker()) && !isGoalkeeper(p); }, 3);
-    if (strikers.size() == 3) {
+        game, [](Person& p) { return qualifies(playingOf(p)->maxAttacker()) && !isGoalkeeper(p); }, 4);
+    if (strikers.size() == 4) {
         CompareWindow compare;
-        compare.fill(strikers, game);
-        compare.resize(620, 720);
+        compare.fill(std::vector<Person*>(strikers.begin(), strikers.begin() + 3), game);
+        compare.fitToTable();
         shots::save(compare, QStringLiteral("compare"), context);
+        compare.hide();
+        compare.fill(strikers, game);
+        compare.fitToTable();
+        shots::save(compare, QStringLiteral("compare-four"), context);
     }
+
+    // The user's club: the best player of another club with the line under the header, and compared
+    // with the user's best in his position.
+    const Club* club = nullptr;
+    for (const HumanManager& manager : findHumanManagers(*game.people))
+        if (manager.club && !club) club = manager.club;
+    if (!club) return;
+    const auto rival = best(
+        game,
+        [club](Person& p) {
+            return !playsForClub(*club, p) && bestOfClub(*club, p.asPlayer()->scoutRating()->bestGroup());
+        },
+        1);
+    if (rival.empty()) return;
+    window.setMyClub(club);
+    window.fill(*rival.front(), game);
+    window.pages()->setCurrentIndex(3);
+    shots::save(window, QStringLiteral("playerinfo-yourbest"), context);
+    window.hide();
+
+    CompareWindow compare;
+    compare.setMyClub(club);
+    compare.fill(rival, game);
+    compare.addMyBestButton()->click();
+    compare.fitToTable();
+    shots::save(compare, QStringLiteral("compare-mybest"), context);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/search/criteriawindow.h"
 #include "gui/search/teamsearchdialog.h"
 #include "gui/widgets/userdialogs.h"
@@ -40,12 +41,13 @@ QString someClubText(const SaveGameDatabase& game) {
 
 void take(const shots::ShotContext& context) {
     ResultList search;
-    search.bindDatabase(context.game);
+    ResultSources sources(search);
+    sources.bindDatabase(context.game);
     StandardDialogs dialogs;
 
-    CriteriaWindow window(search.filter(), dialogs);
+    CriteriaWindow window(sources.filter(), dialogs);
     window.reloadLists();
-    setUpSearch(search.filter().criteria());
+    setUpSearch(sources.filter().criteria());
     QTimer::singleShot(0, &window, [&] {
         auto* pages = window.findChild<QTabWidget*>(QStringLiteral("pcSearchOptions"));
         for (int page = 0; page < pages->count(); ++page) {
@@ -54,10 +56,10 @@ void take(const shots::ShotContext& context) {
         }
         window.reject();
     });
-    window.editCriteria(search.filter().criteria());
+    window.editCriteria(sources.filter().criteria());
 
-    TeamSearchDialog teamDialog(search.teamSearchDialog());
-    search.teamSearchDialog().setSearchText(someClubText(*context.game));
+    TeamSearchDialog teamDialog(sources.teamSearch());
+    sources.teamSearch().setSearchText(someClubText(*context.game));
     teamDialog.reset();
     shots::save(teamDialog, QStringLiteral("teamsearch"), context);
 }

@@ -1,17 +1,8 @@
 #include "core/export/csvexport.h"
 
+#include "core/export/tabseparatedtext.h"
+
 namespace varrow {
-
-namespace {
-
-// A text a spreadsheet would take for a formula.
-bool startsLikeFormula(const QString& text) {
-    if (text.isEmpty()) return false;
-    const char16_t first = text.front().unicode();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@';
-}
-
-}  // namespace
 
 void CsvExport::writeField(const QString& text, bool isLast) {
     writeText(u"\"");

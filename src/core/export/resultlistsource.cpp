@@ -63,8 +63,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
         return;
     }
     const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*m_person, m_playerData, m_scoutRating,
-                           database ? database->gameDate : NoGameDate};
+    const PlayerRow values{*m_person, m_playerData, m_scoutRating, database ? database->gameDate : NoGameDate,
+                           m_search.rowSimilarity(row)};
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;
@@ -87,6 +87,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             cell.rating = m_scoutRating ? m_scoutRating->bestRating : 0.0;
             cell.ratingTag = m_scoutRating ? m_scoutRating->bestTag() : nullptr;
             break;
+        case ColumnKind::Percent:
+            // Only the few rows of a similar-players search have one.
         case ColumnKind::NumberChange:
         case ColumnKind::AmountChange:
         case ColumnKind::RatingChange:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
 
 #include "core/base/errors.h"
 #include "core/io/outputfile.h"
@@ -13,6 +14,8 @@ namespace varrow {
 namespace {
 
 constexpr qsizetype BufferSize = 64 * 1024;
+// Rows whose cells are fetched in one go while the rows before them are written.
+constexpr int32_t BlockRows = 1024;
 
 [[noreturn]] void raiseWriteError(const QIODevice& output) {
     throw StreamError(QStringLiteral("Stream write error\r\n") + output.errorString());
@@ -102,25 +105,48 @@ void TextExporter::exportTo(QIODevice& output) {
     endHeader();
 
     beginRows();
+    // The cells of the next block of rows are fetched on the other processor core while this block
+    // is written; the rows still go out one after another, in display order.
     const int32_t rows = m_tree->rowCount();
+    const auto fetch = [this](int32_t first, int32_t end, std::vector<ExportCell> cells) {
+        cells.resize(static_cast<size_t>(end - first) * m_columns.size());
+        auto cell = cells.begin();
+        for (int32_t row = first; row < end; ++row)
+            for (const ExportColumn& column : m_columns) m_tree->cellValue(row, column.index, *cell++);
+        return cells;
+    };
+    std::vector<ExportCell> cells;
+    std::future<std::vector<ExportCell>> next;
+    for (int32_t first = 0; first < rows; first += BlockRows) {
+        const int32_t end = std::min(rows, first + BlockRows);
+        cells = next.valid() ? next.get() : fetch(first, end, std::move(cells));
+        if (end < rows)
+            next = std::async(std::launch::async, fetch, end, std::min(rows, end + BlockRows),
+                              std::vector<ExportCell>());
+        writeRows(cells, end - first);
+    }
+    endRows();
+    flush();
+    m_output = nullptr;
+}
+
+void TextExporter::writeRows(const std::vector<ExportCell>& cells, int32_t rows) {
+    const int32_t last = columnCount() - 1;
+    auto cell = cells.begin();
     for (int32_t row = 0; row < rows; ++row) {
         beginRow();
-        for (int32_t i = 0; i <= last; ++i) {
-            m_tree->cellValue(row, columnIndex(i), m_cell);
+        for (int32_t i = 0; i <= last; ++i, ++cell) {
             m_gameTextCell = m_columns[i].gameText;
-            if (m_cell.kind == ExportCellKind::Text) {
-                writeCell(m_cell.text, i == 0, i == last);
+            if (cell->kind == ExportCellKind::Text) {
+                writeCell(cell->text, i == 0, i == last);
             } else {
-                m_formatter->format(m_cell, m_formatted);
+                m_formatter->format(*cell, m_formatted);
                 writeFormattedCell(m_formatted.view(), m_formatted.characters, i == 0, i == last);
             }
         }
         m_gameTextCell = false;
         endRow();
     }
-    endRows();
-    flush();
-    m_output = nullptr;
 }
 
 void TextExporter::writeText(QStringView text) {

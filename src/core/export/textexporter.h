@@ -72,6 +72,8 @@ private:
     void addColumn(const ExportColumn& column) { m_columns.push_back(column); }
     void setColumnWidth(int32_t i, int32_t width);
     void flush();
+    // Writes rows of cells, columnCount() cells a row, in export column order.
+    void writeRows(const std::vector<ExportCell>& cells, int32_t rows);
     // The cell's width in characters, as written.
     int32_t cellWidth(const ExportCell& cell) const;
 

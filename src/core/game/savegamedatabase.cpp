@@ -99,6 +99,7 @@ void SaveGameDatabase::setOnProgress(ProgressEvent handler) {
 
 void SaveGameDatabase::clearAll() {
     for (DatabaseTable* table : allTables()) table->clear();
+    ++m_generation;
     // Nothing of the previous game may survive a load that fails or reads less.
     databaseVersion = 0;
     gameID = 0;
@@ -138,6 +139,7 @@ void SaveGameDatabase::loadGame() {
 }
 
 void SaveGameDatabase::loadFromStream(FileStream& stream) {
+    ++m_generation;
     const FileHeader header = FileHeader::read(stream);
     if (!header.matches(" mf.") || header.word != 2) throw FileCorruptError(InvalidSaveGame);
 

@@ -40,6 +40,9 @@ public:
 
     // Empties every table; what a previous load left is gone.
     void clearAll();
+    // Changes whenever the tables are emptied or read again: what was worked out from the game before
+    // is stale once it differs.
+    uint64_t generation() const { return m_generation; }
 
     void setOnStatus(StatusEvent handler);
     void setOnProgress(ProgressEvent handler);
@@ -66,6 +69,7 @@ public:
     const std::unique_ptr<NonPlayingDataContainer> nonPlayingData;
 
 private:
+    uint64_t m_generation = 0;
     // Every table, in the order of the fields above.
     std::array<DatabaseTable*, 11> allTables() const;
     // Opens the saved game and reads it, without the clearing around it and the language database.

@@ -135,6 +135,8 @@ public:
     GameDate dateJoinedClub;
     PersonData* personData = nullptr;
     ContractList contracts;
+    // The position in the people table's player list; -1 for someone who is not in it.
+    int32_t playerIndex = -1;
 
 private:
     void loadOtherNations(FileStream& stream);

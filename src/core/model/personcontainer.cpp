@@ -1,5 +1,7 @@
 #include "core/model/personcontainer.h"
 
+#include <thread>
+
 #include "core/model/personkinds.h"
 #include "core/records/corruptdata.h"
 
@@ -43,11 +45,26 @@ void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
         auto* person = dynamic_cast<Person*>(&record);
         if (!person) return;
         person->resolveReferences(tables);
-        if (PlayerView* player = person->asPlayer()) {
+        if (person->asPlayer()) {
+            person->playerIndex = playerList.count();
             playerList.add(person);
-            player->scoutRating()->calculate(person->personData, player->playerData());
         }
     });
+    // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
+    // linked after him changes them again: rated after the whole pass, each player sees what he would
+    // have seen right after his own linking. Each rating writes only its own record, so the two halves
+    // of the list are rated side by side.
+    const auto rate = [this](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i) {
+            Person* person = playerList.get(i);
+            PlayerView* player = person->asPlayer();
+            player->scoutRating()->calculate(person->personData, player->playerData());
+        }
+    };
+    const int32_t count = playerList.count();
+    const int32_t middle = count / 2;
+    std::jthread second(rate, middle, count);
+    rate(0, middle);
 }
 
 }  // namespace varrow

@@ -12,6 +12,7 @@
 #include "core/model/playerscoutrating.h"
 #include "core/model/playersnapshot.h"
 #include "core/model/playingdata.h"
+#include "core/model/reversedattributes.h"
 #include "core/model/teamowner.h"
 
 namespace varrow {
@@ -30,12 +31,10 @@ struct RowDefinition {
     const char* caption;
     Source source;
     int index;
-    // The rows the scout rating counts inverted: a low value is the good one.
-    bool lowerIsBetter = false;
 };
 
-constexpr RowDefinition attr(const char* caption, A a, bool lowerIsBetter = false) {
-    return {caption, Source::Attribute, static_cast<int>(a), lowerIsBetter};
+constexpr RowDefinition attr(const char* caption, A a) {
+    return {caption, Source::Attribute, static_cast<int>(a)};
 }
 constexpr RowDefinition position(const char* caption, P p) {
     return {caption, Source::Position, static_cast<int>(p)};
@@ -43,8 +42,8 @@ constexpr RowDefinition position(const char* caption, P p) {
 constexpr RowDefinition group(const char* caption, G g) {
     return {caption, Source::Group, static_cast<int>(g)};
 }
-constexpr RowDefinition person(const char* caption, PA a, bool lowerIsBetter = false) {
-    return {caption, Source::Person, static_cast<int>(a), lowerIsBetter};
+constexpr RowDefinition person(const char* caption, PA a) {
+    return {caption, Source::Person, static_cast<int>(a)};
 }
 constexpr RowDefinition gap() {
     return {"", Source::Gap, 0};
@@ -101,21 +100,21 @@ const std::initializer_list<RowDefinition> GoalkeepingRows = {
     attr("Aerial Ability",    A::AerialAbility),
     attr("Command Of Area",   A::CommandOfArea),
     attr("Communication",     A::Communication),
-    attr("Eccentricity",      A::Eccentricity, true),
+    attr("Eccentricity",      A::Eccentricity),
     attr("Handling",          A::Handling),
     attr("Kicking",           A::Kicking),
     attr("One On Ones",       A::OneOnOnes),
     attr("Reflexes",          A::Reflexes),
     attr("Rushing Out",       A::RushingOut),
-    attr("Tendency To Punch", A::TendencyToPunch, true),
+    attr("Tendency To Punch", A::TendencyToPunch),
     attr("Throwing",          A::Throwing),
 };
 
 const std::initializer_list<RowDefinition> HiddenRows = {
     attr("Consistency",       A::Consistency),
-    attr("Dirtiness",         A::Dirtiness, true),
+    attr("Dirtiness",         A::Dirtiness),
     attr("Important Matches", A::ImportantMatches),
-    attr("Injury Proneness",  A::InjuryProneness, true),
+    attr("Injury Proneness",  A::InjuryProneness),
     attr("Versatility",       A::Versatility),
     attr("Left Foot",         A::LeftFoot),
     attr("Right Foot",        A::RightFoot),
@@ -161,7 +160,7 @@ const std::initializer_list<RowDefinition> OldPositionRows = {
 const std::initializer_list<RowDefinition> PersonRows = {
     person("Adaptability",    PA::Adaptability),
     person("Ambition",        PA::Ambition),
-    person("Controversy",     PA::Controversy, true),
+    person("Controversy",     PA::Controversy),
     person("Loyality",        PA::Loyality),
     person("Pressure",        PA::Pressure),
     person("Professionalism", PA::Professionalism),
@@ -176,8 +175,8 @@ constexpr const char* GroupTitles[InfoGroupCount] = {
 // clang-format on
 
 InfoRow numberRow(const QString& caption, InfoValueKind kind, bool known, double number,
-                  bool lowerIsBetter = false) {
-    InfoRow row{caption, QString(), kind, known ? number : 0, lowerIsBetter};
+                  bool reversed = false) {
+    InfoRow row{caption, QString(), kind, known ? number : 0, reversed};
     if (known) row.value = QString::number(static_cast<qint64>(number));
     return row;
 }
@@ -188,11 +187,13 @@ InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, c
     int8_t value = 0;
     bool known = false;
     std::optional<int8_t> before;
+    bool reversed = false;
     switch (definition.source) {
         case Source::Attribute:
             known = playing;
             if (known) value = playing->attribute(static_cast<A>(definition.index));
             if (earlier) before = earlier->attribute(static_cast<A>(definition.index));
+            reversed = isReversed(static_cast<A>(definition.index));
             break;
         case Source::Position:
             known = playing;
@@ -206,12 +207,12 @@ InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, c
             known = personData;
             if (known) value = personData->attribute(static_cast<PA>(definition.index));
             if (earlier) before = earlier->personal[static_cast<size_t>(definition.index)];
+            reversed = isReversed(static_cast<PA>(definition.index));
             break;
         case Source::Gap:
             break;
     }
-    InfoRow row = numberRow(QLatin1String(definition.caption), InfoValueKind::Rating, known, value,
-                            definition.lowerIsBetter);
+    InfoRow row = numberRow(QLatin1String(definition.caption), InfoValueKind::Rating, known, value, reversed);
     if (known && before) row.change = value - *before;
     return row;
 }

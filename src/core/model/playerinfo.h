@@ -45,8 +45,8 @@ struct InfoRow {
     QString caption;  // empty for a gap of one row
     QString value;    // empty when the record behind it is missing
     InfoValueKind kind = InfoValueKind::Rating;
-    double number = 0;           // the value as a number, for bars, colours and comparisons
-    bool lowerIsBetter = false;  // dirtiness, injury proneness and the like
+    double number = 0;      // the value as a number, for bars, colours and comparisons
+    bool reversed = false;  // a high value is bad (core/model/reversedattributes.h)
     // The change since an earlier save, for the attributes, abilities and reputations of a player
     // that save knew.
     std::optional<int32_t> change{};

@@ -9,6 +9,7 @@
 #include "core/model/nation.h"
 #include "core/model/person.h"
 #include "core/model/personname.h"
+#include "core/model/reversedattributes.h"
 #include "core/model/team.h"
 #include "core/model/teamowner.h"
 
@@ -50,6 +51,10 @@ AttributeBand attributeBand(int value) {
     if (value <= 10) return AttributeBand::Fair;
     if (value <= 15) return AttributeBand::Good;
     return AttributeBand::Excellent;
+}
+
+AttributeBand attributeBand(int value, bool reversed) {
+    return attributeBand(favourableValue(value, reversed));
 }
 
 QString preferredFootText(int8_t leftFoot, int8_t rightFoot) {

@@ -23,6 +23,8 @@ struct InfoLine {
 // How an attribute on the 1 to 20 scale reads at a glance: 1-5, 6-10, 11-15, 16-20.
 enum class AttributeBand { Poor, Fair, Good, Excellent };
 AttributeBand attributeBand(int value);
+// The band of a value read the right way round: 18 in a reversed attribute is Poor.
+AttributeBand attributeBand(int value, bool reversed);
 
 // "Either", "Left", "Left Only", "Right" or "Right Only" from the two foot attributes.
 QString preferredFootText(int8_t leftFoot, int8_t rightFoot);

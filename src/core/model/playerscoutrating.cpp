@@ -178,6 +178,11 @@ constexpr std::array<GroupInfo, GroupCount> Groups{{
 }};
 // clang-format on
 
+// ScoutGroup counts the same groups from 1.
+static_assert(static_cast<int>(ScoutGroup::Goalkeeper) == GK + 1 &&
+              static_cast<int>(ScoutGroup::Winger) == W + 1 &&
+              static_cast<int>(ScoutGroup::Attacker) == A + 1);
+
 constexpr size_t rowCount = std::size(weights);
 
 // A term of one group: the row whose value it weighs, and the weight.
@@ -331,6 +336,7 @@ void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
     for (const GroupInfo& group : Groups) this->*group.field = 0;
     bestRating = 0;
     m_bestTag = "?";
+    m_bestGroup = ScoutGroup::None;
 
     const PlayingData* playing = playerData ? playerData->playingData : nullptr;
     if (personData && playing) {
@@ -362,9 +368,15 @@ void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
             if (plays[group] && rating > bestRating) {
                 bestRating = rating;
                 m_bestTag = Groups[group].tag;
+                m_bestGroup = static_cast<ScoutGroup>(group + 1);
             }
         }
     }
+}
+
+double PlayerScoutRating::groupRating(ScoutGroup group) const {
+    const auto index = static_cast<size_t>(group);
+    return index >= 1 && index <= GroupCount ? this->*Groups[index - 1].field : 0.0;
 }
 
 QString PlayerScoutRating::ratingText() const {

@@ -1,11 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace varrow {
 
 class PersonData;
 class PlayerData;
+
+// The seven groups a player is rated for, in the order the best rating is chosen; None for a player
+// who plays none of them.
+enum class ScoutGroup : uint8_t {
+    None,
+    Goalkeeper,
+    Defender,
+    DefensiveMidfielder,
+    Midfielder,
+    AttackingMidfielder,
+    Winger,
+    Attacker,
+};
 
 // A player's scout rating: for each of seven position groups a weighted score of his personal and
 // playing attributes, his rating for the group and his ability, as a percentage of the group's
@@ -33,9 +47,14 @@ public:
     QString ratingText() const;
     // The group tag of bestRating ("GK", "?"); nullptr before Calculate.
     const char* bestTag() const { return m_bestTag; }
+    // The group of bestRating: the player's position group.
+    ScoutGroup bestGroup() const { return m_bestGroup; }
+    // The rating of a group; 0 for None.
+    double groupRating(ScoutGroup group) const;
 
 private:
     const char* m_bestTag = nullptr;
+    ScoutGroup m_bestGroup = ScoutGroup::None;
 };
 
 // "73.45 % (GK)": the percentage with two decimals and the user's decimal separator, then the tag.

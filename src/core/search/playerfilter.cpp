@@ -64,7 +64,7 @@ constexpr bool readsRecords = std::is_invocable_v<const Test&, const SearchedPla
 // walk. The first pass of a search also looks up the players' records: each player's before
 // a test that reads them, otherwise only the survivors'.
 template <class Test>
-FilterItem criterion(QString statusText, std::function<bool()> isActive, Test test) {
+FilterItem criterion(QString statusText, std::function<bool(const SearchCriteria&)> isActive, Test test) {
     FilterItem item{std::move(isActive), std::move(statusText), {}};
     item.pass = [test = std::move(test)](std::vector<SearchedPlayer>& players, ProgressSteps& progress,
                                          bool lookUp) {
@@ -172,7 +172,7 @@ bool fullNameContains(const Person& person, QStringView text) {
 template <class Value>
 FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, IntegerField C::*max,
                                Value value) const {
-    auto isActive = [this, min, max] { return rangeSet(m_criteria.*min, m_criteria.*max); };
+    auto isActive = [min, max](const C& criteria) { return rangeSet(criteria.*min, criteria.*max); };
     if constexpr (readsRecords<Value>)
         return criterion(std::move(statusText), std::move(isActive),
                          [this, min, max, value](const SearchedPlayer& player) {
@@ -187,19 +187,20 @@ FilterItem PlayerFilter::range(QString statusText, IntegerField C::*min, Integer
 template <class Test>
 FilterItem PlayerFilter::text(QString statusText, QString C::*edit, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, edit] { return !(m_criteria.*edit).isEmpty(); }, std::move(rejects));
+        std::move(statusText), [edit](const C& criteria) { return !(criteria.*edit).isEmpty(); },
+        std::move(rejects));
 }
 
 template <class Test>
 FilterItem PlayerFilter::check(QString statusText, bool C::*box, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, box] { return m_criteria.*box; }, std::move(rejects));
+        std::move(statusText), [box](const C& criteria) { return criteria.*box; }, std::move(rejects));
 }
 
 template <class Combo, class Test>
 FilterItem PlayerFilter::choice(QString statusText, Combo C::*combo, Test rejects) const {
     return criterion(
-        std::move(statusText), [this, combo] { return (m_criteria.*combo).itemIndex() != -1; },
+        std::move(statusText), [combo](const C& criteria) { return (criteria.*combo).itemIndex() != -1; },
         std::move(rejects));
 }
 
@@ -237,7 +238,7 @@ PlayerFilter::PlayerFilter() {
         range("Checking Potential Ability",
               &C::spePotentialAbilityMin, &C::spePotentialAbilityMax,               playerValue(&PlayerData::potentialAbility)),
         criterion("Checking Ability Change",
-                  [this] { return m_criteria.speMinAbilityChange.value() != 0; },   [this](const SearchedPlayer& p) { return rejectsAbilityChange(p); }),
+                  [](const C& c) { return c.speMinAbilityChange.value() != 0; }, [this](const SearchedPlayer& p) { return rejectsAbilityChange(p); }),
         range("Checking Scout Rating", &C::speScoutRatingMin, &C::speScoutRatingMax, bestScoutRating),
         check("Checking Goalkeeper", &C::cbGoalkeeper,                             playsNot(singleRating<Goalkeeper>)),
         check("Checking Sweeper", &C::cbSweeper,                                   playsNot(singleRating<Sweeper>)),
@@ -301,13 +302,18 @@ void PlayerFilter::bindDatabase(SaveGameDatabase* database) {
 
 bool PlayerFilter::execute(std::vector<Person*>& players) {
     if (onShowCriteria && !onShowCriteria(m_criteria)) return false;
+    findPlayers(players);
+    return true;
+}
+
+void PlayerFilter::findPlayers(std::vector<Person*>& players) {
     fillPlayers(players);
     // The passes walk the players beside their records, a list made when the first criterion is set:
     // a search without criteria never touches the records. The list keeps its memory for the next
     // search, so that a search does not pay for fresh pages every time.
     bool walking = false;
     for (const FilterItem& item : m_items) {
-        if (!item.isActive()) continue;
+        if (!item.isActive(m_criteria)) continue;
         const bool lookUp = !walking;
         if (!walking) {
             m_walked.reserve(players.size());
@@ -321,7 +327,6 @@ bool PlayerFilter::execute(std::vector<Person*>& players) {
         for (const SearchedPlayer& player : m_walked) players.push_back(player.person);
         m_walked.clear();  // keeps the memory, holds no player of this game
     }
-    return true;
 }
 
 void PlayerFilter::fillPlayers(std::vector<Person*>& players) const {
@@ -415,6 +420,14 @@ bool PlayerFilter::rejectsContractType(const Person& person) const {
             return contract || !dynamic_cast<const TrialContract*>(person.contracts.anyClubContract());
     }
     return true;
+}
+
+int32_t countSetCriteria(const SearchCriteria& criteria) {
+    // The filter's list of criteria knows which are set; its tests read only the criteria given.
+    static const PlayerFilter filter;
+    const std::vector<FilterItem>& items = filter.items();
+    return static_cast<int32_t>(std::count_if(
+        items.begin(), items.end(), [&](const FilterItem& item) { return item.isActive(criteria); }));
 }
 
 }  // namespace varrow

@@ -30,7 +30,7 @@ class ProgressSteps;
 // One criterion of the player search: whether the user has set it, and the pass that removes the
 // players who fail it.
 struct FilterItem {
-    std::function<bool()> isActive;
+    std::function<bool(const SearchCriteria&)> isActive;
     QString statusText;
     // The criterion's pass over the list, with its test compiled into the walk: from the last player
     // to the first, survivors move down to the end of the list in their order and the progress
@@ -60,6 +60,9 @@ public:
     // list as it was. Otherwise the list becomes every player of the bound game in table order, less
     // those an active criterion rejects, and the result is true.
     bool execute(std::vector<Person*>& players);
+    // The search itself, with the criteria as they stand and nothing shown: every player of the bound
+    // game in table order, less those an active criterion rejects.
+    void findPlayers(std::vector<Person*>& players);
 
     SearchCriteria& criteria() { return m_criteria; }
     const SearchCriteria& criteria() const { return m_criteria; }
@@ -101,5 +104,8 @@ private:
     // The walked list of a search; empty between searches, but it keeps its memory for the next.
     std::vector<SearchedPlayer> m_walked;
 };
+
+// How many of the criteria the user has set.
+int32_t countSetCriteria(const SearchCriteria& criteria);
 
 }  // namespace varrow

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "core/game/earliersave.h"
 #include "core/model/person.h"
@@ -112,6 +113,8 @@ double attributeSetChange(const PlayerSnapshot& now, const PlayerSnapshot& earli
     return attributesChange(now, earlier);
 }
 
+constexpr ColumnValue similarity{.rating = [](const PlayerRow& row) -> double { return row.similarity; }};
+
 constexpr bool shown = true;
 constexpr bool Hidden = false;
 constexpr ColumnAlignment Left = ColumnAlignment::Left;
@@ -121,6 +124,7 @@ constexpr ColumnKind Number = ColumnKind::Number;
 constexpr ColumnKind Amount = ColumnKind::Amount;
 constexpr ColumnKind date = ColumnKind::Date;
 constexpr ColumnKind rating = ColumnKind::Rating;
+constexpr ColumnKind percent = ColumnKind::Percent;
 constexpr ColumnKind NumberChange = ColumnKind::NumberChange;
 constexpr ColumnKind AmountChange = ColumnKind::AmountChange;
 constexpr ColumnKind RatingChange = ColumnKind::RatingChange;
@@ -240,6 +244,7 @@ constexpr std::array<ResultColumn, ResultColumnCount> columns{{
     {"Right Foot",             65, Hidden, Right, Number, PlayingByte<50>},
     {"Composure",              70, Hidden, Right, Number, PlayingByte<77>},
     {"Concentration",          80, Hidden, Right, Number, PlayingByte<78>},
+    {"Similarity",             70, Hidden, Right, percent, similarity},
     // The changes since an earlier save, empty while none is open.
     {"Ability Change",         85, Hidden, Right, NumberChange, ChangeOf<fieldChange<&S::currentAbility>>},
     {"Pot Ability Change",    110, Hidden, Right, NumberChange, ChangeOf<fieldChange<&S::potentialAbility>>},
@@ -264,6 +269,7 @@ constexpr bool kindMatchesValue(const ResultColumn& column) {
         case ColumnKind::Date:
             return v.date && column.alignment == Right;
         case ColumnKind::Rating:
+        case ColumnKind::Percent:
             return v.rating && column.alignment == Right;
         case ColumnKind::NumberChange:
         case ColumnKind::AmountChange:
@@ -273,6 +279,7 @@ constexpr bool kindMatchesValue(const ResultColumn& column) {
     return false;
 }
 
+static_assert(std::string_view(columns[SimilarityColumn].title) == "Similarity");
 static_assert([] {
     for (const ResultColumn& column : columns)
         if (!kindMatchesValue(column)) return false;
@@ -293,6 +300,12 @@ int32_t findResultColumn(const QString& title) {
     for (int32_t i = 0; i < ResultColumnCount; ++i)
         if (title.compare(QLatin1String(columns[i].title), Qt::CaseInsensitive) == 0) return i;
     return -1;
+}
+
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity,
+                    const EarlierSave* earlier) {
+    const PlayerView* view = const_cast<Person&>(player).asPlayer();
+    return {player, view->playerData(), view->scoutRating(), gameDate, similarity, earlier};
 }
 
 QString textValue(const PlayerRow& row, int32_t column) {

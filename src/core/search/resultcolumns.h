@@ -21,6 +21,7 @@ enum class ColumnKind : uint8_t {
     Amount,
     Date,
     Rating,
+    Percent,
     NumberChange,
     AmountChange,
     RatingChange
@@ -34,6 +35,9 @@ struct PlayerRow {
     const PlayerData* m_playerData;
     const PlayerScoutRating* m_scoutRating;
     const GameDate& gameDate;
+    // How alike he is to the player a similar-players search started from, in per cent; NoSimilarity
+    // in a list filled any other way.
+    double similarity;
     // The earlier save the changes are counted from; nullptr while none is open.
     const EarlierSave* earlier = nullptr;
 };
@@ -46,9 +50,16 @@ struct Change {
     double amount = 0;
 };
 
+constexpr double NoSimilarity = -1;
+
+// The row of a listed player (a person with a player view) in a game of that date, with his changes
+// counted from an earlier save when one is given.
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity = NoSimilarity,
+                    const EarlierSave* earlier = nullptr);
+
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
 // Text columns read Text, Number and Amount columns Integer, Date columns Date, the Rating column
-// Rating (its cell shows the rating text).
+// Rating (its cell shows the rating text), Percent columns Rating (an empty cell when negative).
 struct ColumnValue {
     QString (*text)(const PlayerRow&) = nullptr;
     int32_t (*integer)(const PlayerRow&) = nullptr;
@@ -68,10 +79,11 @@ struct ResultColumn {
     ColumnValue value;
 };
 
-constexpr int32_t ResultColumnCount = 113;
+constexpr int32_t ResultColumnCount = 114;
 constexpr int32_t NameColumn = 0;
+constexpr int32_t SimilarityColumn = 107;
 
-// The columns in index order: the 107 of the player and the changes since an earlier save.
+// The columns in index order: the 107 of the player, Similarity and the changes since an earlier save.
 std::span<const ResultColumn> resultColumns();
 // The column at an index, or nullptr outside 0 .. ResultColumnCount - 1.
 const ResultColumn* resultColumn(int32_t index);

@@ -1,24 +1,29 @@
 #include "core/search/resultlist.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
-#include "core/io/shortlistfile.h"
-#include "core/model/club.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerdata.h"
+#include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
-#include "core/model/team.h"
+#include "core/search/textranks.h"
 
 namespace varrow {
 
 namespace {
 
 const GameDate NoGameDate;
+
+// The columns the quick filter looks in besides the Name.
+const int32_t NationColumn = findResultColumn(QStringLiteral("Nation"));
+const int32_t ClubColumn = findResultColumn(QStringLiteral("Club"));
 
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
@@ -58,32 +63,41 @@ void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, So
 
 ResultList::ResultList() = default;
 
+template <class Change>
+void ResultList::announce(ListChange change, Change&& apply) {
+    if (m_observer.aboutToChange) m_observer.aboutToChange(change);
+    const auto done = qScopeGuard([&] {
+        if (m_observer.changed) m_observer.changed(change);
+    });
+    apply();
+}
+
 void ResultList::bindDatabase(SaveGameDatabase* database) {
-    clear();
-    m_database = database;
-    m_filter.bindDatabase(database);
-    m_teamSearch.bindDatabase(database);
+    announce(ListChange::Reset, [&] {
+        clearRows();
+        m_database = database;
+        m_ranks.clear();
+    });
 }
 
 void ResultList::setEarlierSave(const EarlierSave* earlier) {
-    m_earlier = earlier;
-    m_filter.setEarlierSave(earlier);
-    sort();
-}
-
-void ResultList::setOnStatus(StatusEvent handler) {
-    m_events.onStatus = handler;
-    m_filter.onStatus = std::move(handler);
-}
-
-void ResultList::setOnProgress(ProgressEvent handler) {
-    m_events.onProgress = handler;
-    m_filter.onProgress = std::move(handler);
+    announce(ListChange::Reordered, [&] {
+        m_earlier = earlier;
+        sort();
+        applyFilter();
+    });
 }
 
 void ResultList::clear() {
+    announce(ListChange::Emptied, [&] { clearRows(); });
+}
+
+void ResultList::clearRows() {
     m_rows.clear();
+    m_shown.clear();
+    m_shownRowsOfResults.clear();
     m_results.clear();
+    m_similarities.clear();
     m_nameOrder.clear();
     m_nameTies.clear();
     m_displayRows.clear();
@@ -100,87 +114,110 @@ void ResultList::showResults() {
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
+    // The texts a filter looks in belong to the fill; the text itself stays.
+    const QString text = m_filter.text();
+    m_filter.reset();
+    m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+    applyFilter();
+}
+
+QString ResultList::filterTextOf(int32_t result) const {
+    const PlayerRow row = rowOf(result);
+    return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
+           textValue(row, NationColumn);
+}
+
+void ResultList::applyFilter() {
+    m_shownRowsOfResults.clear();
+    m_shown.clear();
+    if (!m_filter.active()) return;
+    for (const int32_t result : m_rows)
+        if (m_filter.keeps(result)) m_shown.push_back(result);
+}
+
+void ResultList::setFilterText(const QString& text) {
+    if (text == m_filter.text()) return;
+    announce(ListChange::Filtered, [&] {
+        m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+        applyFilter();
+    });
+}
+
+std::vector<Person*> ResultList::shownResults() const {
+    if (!m_filter.active()) return m_results;
+    std::vector<Person*> players;
+    for (size_t i = 0; i < m_results.size(); ++i)
+        if (m_filter.keeps(static_cast<int32_t>(i))) players.push_back(m_results[i]);
+    return players;
+}
+
+const std::vector<int32_t>& ResultList::shownRowsOfResults() const {
+    if (!m_filter.active()) return displayRows();
+    if (m_shownRowsOfResults.size() != m_results.size()) {
+        m_shownRowsOfResults.assign(m_results.size(), -1);
+        for (size_t row = 0; row < m_shown.size(); ++row)
+            m_shownRowsOfResults[static_cast<size_t>(m_shown[row])] = static_cast<int32_t>(row);
+    }
+    return m_shownRowsOfResults;
 }
 
 void ResultList::setResults(const std::vector<Person*>& players) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    m_results.reserve(players.size());
-    for (Person* person : players) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
+    announce(ListChange::Filled, [&] {
+        clearRows();
+        m_results.reserve(players.size());
+        for (Person* person : players) addPlayer(person);
+        showResults();
+    });
 }
 
-bool ResultList::playerSearch() {
-    std::vector<Person*> players;
-    if (!m_filter.execute(players)) return false;
-    setResults(players);
-    return true;
-}
-
-bool ResultList::teamSearch() {
-    if (m_teamSearch.selectedSquadIndex() < 0) return false;
-    if (const Team* team = m_teamSearch.selectedTeam())
-        fillFromTeam(team);
-    else
-        fillFromClub(m_teamSearch.selectedClub());
-    return true;
-}
-
-void ResultList::fillAllPlayers() {
-    std::vector<Person*> players;
-    if (m_database) {
-        const PersonList& list = m_database->people->playerList;
-        players.reserve(static_cast<size_t>(list.count()));
-        for (int32_t i = 0; i < list.count(); ++i) players.push_back(list.get(i));
-    }
-    setResults(players);
-}
-
-void ResultList::fillFromTeam(const Team* team) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    if (team)
-        for (Person* person : squadMembers(nullptr, team)) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
-}
-
-void ResultList::fillFromClub(const Club* club) {
-    m_events.doStatus(QStringLiteral("Clearing List"));
-    clear();
-    for (Person* person : squadMembers(club, nullptr)) addPlayer(person);
-    m_events.doStatus(QStringLiteral("Sorting Result"));
-    showResults();
-}
-
-void ResultList::loadShortlist(const QString& fileName) {
-    ShortlistFile file;
-    file.loadFromFile(fileName);
-    clear();
-    if (m_database)
-        for (int32_t i = 0; i < file.count(); ++i)
-            addPlayer(dynamic_cast<Person*>(m_database->people->findByUniqueID(file.item(i))));
-    showResults();
-}
-
-void ResultList::saveShortlist(const QString& fileName) const {
-    ShortlistFile file;
-    if (m_database) file.gameID = m_database->gameID;
-    for (const Person* person : m_results) file.add(person->uniqueID);
-    file.saveToFile(fileName);
+void ResultList::setSimilarResults(const std::vector<SimilarPlayer>& found) {
+    announce(ListChange::Filled, [&] {
+        clearRows();
+        for (const SimilarPlayer& similar : found) {
+            if (!similar.player || !similar.player->asPlayer()) continue;
+            m_results.push_back(similar.player);
+            m_similarities.push_back(similar.similarity);
+        }
+        m_sortColumn = SimilarityColumn;
+        m_sortDirection = SortDirection::Ascending;
+        showResults();
+    });
 }
 
 Person* ResultList::rowPlayer(int32_t row) const {
-    return row >= 0 && row < count() ? m_results[static_cast<size_t>(m_rows[static_cast<size_t>(row)])]
+    return row >= 0 && row < count() ? m_results[static_cast<size_t>(shownRows()[static_cast<size_t>(row)])]
                                      : nullptr;
 }
 
-PlayerRow ResultList::rowOf(const Person& person) const {
+int32_t ResultList::resultOfRow(int32_t row) const {
+    return row >= 0 && row < count() ? shownRows()[static_cast<size_t>(row)] : -1;
+}
+
+int32_t ResultList::rowOfResult(int32_t result) const {
+    return result >= 0 && result < totalCount() ? shownRowsOfResults()[static_cast<size_t>(result)] : -1;
+}
+
+std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
+    std::vector<int32_t> rows(players.size(), -1);
+    if (players.empty()) return rows;
+    QHash<const Person*, int32_t> firstRows;
+    firstRows.reserve(count());
+    for (int32_t row = count() - 1; row >= 0; --row) firstRows.insert(rowPlayer(row), row);
+    for (size_t i = 0; i < players.size(); ++i) rows[i] = firstRows.value(players[i], -1);
+    return rows;
+}
+
+double ResultList::rowSimilarity(int32_t row) const {
+    const int32_t result = resultOfRow(row);
+    return result < 0 || m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)];
+}
+
+PlayerRow ResultList::rowOf(int32_t result) const {
+    const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
-    const PlayerView* player = const_cast<Person&>(person).asPlayer();
-    return {person, player->playerData(), player->scoutRating(),
-            m_database ? m_database->gameDate : NoGameDate, m_earlier};
+    return playerRow(person, m_database ? m_database->gameDate : NoGameDate,
+                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)],
+                     m_earlier);
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -206,10 +243,10 @@ void ResultList::prefetchAhead(int32_t row) const {
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
-    const Person* person = rowPlayer(row);
     const ResultColumn* c = resultColumn(column);
-    if (!person || !c) return QString();
-    const PlayerRow values = rowOf(*person);
+    const int32_t result = resultOfRow(row);
+    if (result < 0 || !c) return QString();
+    const PlayerRow values = rowOf(result);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
@@ -221,6 +258,10 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             return formatDate(c->value.date(values));
         case ColumnKind::Rating:
             return values.m_scoutRating ? values.m_scoutRating->ratingText() : QString();
+        case ColumnKind::Percent: {
+            const double percent = c->value.rating(values);
+            return percent < 0 ? QString() : formatPercent(percent);
+        }
         case ColumnKind::NumberChange:
         case ColumnKind::AmountChange:
         case ColumnKind::RatingChange:
@@ -229,11 +270,11 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
     return QString();
 }
 
-int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column) const {
+int ResultList::comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     if (!c) return 0;
-    const PlayerRow rowA = rowOf(a);
-    const PlayerRow rowB = rowOf(b);
+    const PlayerRow rowA = rowOf(resultA);
+    const PlayerRow rowB = rowOf(resultB);
     switch (c->kind) {
         case ColumnKind::Text:
             return m_textOrder.compare(c->value.text(rowA), c->value.text(rowB));
@@ -243,6 +284,7 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
         case ColumnKind::Date:
             return lowestFirst(c->value.date(rowA), c->value.date(rowB));
         case ColumnKind::Rating:
+        case ColumnKind::Percent:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
         case ColumnKind::NumberChange:
         case ColumnKind::AmountChange:
@@ -253,47 +295,55 @@ int ResultList::comparePlayers(const Person& a, const Person& b, int32_t column)
 }
 
 int ResultList::compareRows(int32_t rowA, int32_t rowB, int32_t column) const {
-    const Person* a = rowPlayer(rowA);
-    const Person* b = rowPlayer(rowB);
-    return a && b ? comparePlayers(*a, *b, column) : 0;
+    const int32_t a = resultOfRow(rowA);
+    const int32_t b = resultOfRow(rowB);
+    return a >= 0 && b >= 0 ? comparePlayers(a, b, column) : 0;
 }
 
 int ResultList::matchIncremental(int32_t row, const QString& typed) const {
-    const Person* person = rowPlayer(row);
-    if (!person) return 1;
-    const QString name = textValue(rowOf(*person), NameColumn);
+    const int32_t result = resultOfRow(row);
+    if (result < 0) return 1;
+    const QString name = textValue(rowOf(result), NameColumn);
     return m_textOrder.compare(typed, name.left(typed.size()));
 }
 
 QString ResultList::nameOf(int32_t result) const {
-    return textValue(rowOf(*m_results[static_cast<size_t>(result)]), NameColumn);
+    return textValue(rowOf(result), NameColumn);
+}
+
+std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
+    const ResultColumn* c = resultColumn(column);
+    std::vector<uint32_t> ranks;
+    if (!c || c->kind != ColumnKind::Text) return ranks;
+    const bool ranked =
+        m_database && std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
+            return PlayerRanks::isRanked(*m_database, *person);
+        });
+    if (ranked) {
+        const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
+        ranks.reserve(m_results.size());
+        for (const Person* person : m_results)
+            ranks.push_back(game[static_cast<size_t>(person->playerIndex)]);
+        return ranks;
+    }
+    std::vector<QString> texts;
+    texts.reserve(m_results.size());
+    for (int32_t i = 0; i < totalCount(); ++i) texts.push_back(c->value.text(rowOf(i)));
+    return collatedRanks(texts);
 }
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        // A key per player, each name made in the same buffer. Players of equal keys keep their
-        // order in the fill, as a stable sort would leave them.
-        struct Keyed {
-            QCollatorSortKey key;
-            int32_t result;
-        };
-        std::vector<Keyed> keyed;
-        keyed.reserve(m_results.size());
-        QString name;
-        for (int32_t i = 0; i < count(); ++i) {
-            name.resize(0);
-            m_results[static_cast<size_t>(i)]->appendListName(name);
-            keyed.push_back({m_textOrder.sortKeyFolding(name), i});
-        }
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-            const int order = a.key.compare(b.key);
-            return order != 0 ? order < 0 : a.result < b.result;
-        });
+        // Players of equal names keep their order in the fill, as a stable sort would leave them.
+        const std::vector<uint32_t> ranks = textRanks(NameColumn);
+        std::vector<uint64_t> keyed(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) keyed[i] = uint64_t{ranks[i]} << 32 | i;
+        std::sort(keyed.begin(), keyed.end());
         m_nameOrder.resize(keyed.size());
         m_nameTies.assign(keyed.size(), false);
         for (size_t i = 0; i < keyed.size(); ++i) {
-            m_nameOrder[i] = keyed[i].result;
-            m_nameTies[i] = i > 0 && keyed[i].key.compare(keyed[i - 1].key) == 0;
+            m_nameOrder[i] = static_cast<int32_t>(keyed[i] & 0xFFFFFFFFu);
+            m_nameTies[i] = i > 0 && (keyed[i] >> 32) == (keyed[i - 1] >> 32);
         }
     }
     return m_nameOrder;
@@ -356,12 +406,14 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
         std::partition_point(first, order.end(), [&](int32_t result) { return below(result, upper); });
     if (first == last) return -1;
 
-    // The candidates nearest below the start row first, wrapping round to the top.
-    const std::vector<int32_t>& rows = displayRows();
+    // The candidates nearest below the start row first, wrapping round to the top; players the filter
+    // hides are no candidates.
+    const std::vector<int32_t>& rows = shownRowsOfResults();
     std::vector<int32_t> distances;
     distances.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
-        distances.push_back((rows[static_cast<size_t>(*it)] - start + n) % n);
+        if (const int32_t row = rows[static_cast<size_t>(*it)]; row >= 0)
+            distances.push_back((row - start + n) % n);
     std::sort(distances.begin(), distances.end());
     for (int32_t distance : distances) {
         const int32_t row = (start + distance) % n;
@@ -379,9 +431,12 @@ void ResultList::clickHeader(int32_t column) {
 }
 
 void ResultList::sortBy(int32_t column, SortDirection direction) {
-    m_sortColumn = column;
-    m_sortDirection = direction;
-    sort();
+    announce(ListChange::Reordered, [&] {
+        m_sortColumn = column;
+        m_sortDirection = direction;
+        sort();
+        applyFilter();
+    });
 }
 
 // Each player's key is worked out once per sort; the keys order exactly as compareRows does.
@@ -393,16 +448,13 @@ void ResultList::sort() {
     const auto keysOf = [this](auto value) {
         std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());
-        for (const Person* person : m_results) keys.push_back(value(rowOf(*person)));
+        for (int32_t result = 0; result < totalCount(); ++result) keys.push_back(value(rowOf(result)));
         return keys;
     };
     switch (c->kind) {
         case ColumnKind::Text: {
-            const auto keys =
-                keysOf([&](const PlayerRow& row) { return m_textOrder.sortKey(c->value.text(row)); });
-            stableSortRows(
-                m_rows, keys, m_sortDirection,
-                [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+            const auto keys = textRanks(m_sortColumn);
+            stableSortRows(m_rows, keys, m_sortDirection, [](uint32_t a, uint32_t b) { return a < b; });
             break;
         }
         case ColumnKind::Number:
@@ -416,7 +468,8 @@ void ResultList::sort() {
             stableSortRows(m_rows, keys, m_sortDirection, [](qint64 a, qint64 b) { return a < b; });
             break;
         }
-        case ColumnKind::Rating: {
+        case ColumnKind::Rating:
+        case ColumnKind::Percent: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
             break;

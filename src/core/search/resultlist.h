@@ -2,36 +2,53 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "core/base/loadevents.h"
-#include "core/search/playerfilter.h"
+#include "core/search/playerranks.h"
+#include "core/search/quickfilter.h"
 #include "core/search/resultcolumns.h"
-#include "core/search/teamsearch.h"
+#include "core/search/similarplayers.h"
 #include "core/search/textorder.h"
 
 namespace varrow {
 
-class Club;
 class EarlierSave;
 class Person;
 class SaveGameDatabase;
-class Team;
 
 enum class SortDirection : uint8_t { Ascending, Descending };
+
+// What a change did to the list, as its views are told.
+enum class ListChange : uint8_t {
+    Reset,      // bound to another game: nothing of the previous rows is valid any more
+    Reordered,  // the same rows in another order
+    Filled,     // the list was filled afresh
+    Emptied,    // no row is left
+    Filtered,   // the quick filter shows other rows of the same fill, in the same order
+};
+
+// Whoever shows the list hears of each change twice: before anything changes and once it is done,
+// also when the change ends in an error.
+struct ListObserver {
+    std::function<void(ListChange)> aboutToChange;
+    std::function<void(ListChange)> changed;
+};
 
 // The engine behind the player list: the players listed, the order they are shown in and the sort
 // that gives it, and every cell text, comparison and type-ahead match the list asks for. It stores
 // nothing but player references; every text is worked out from the loaded game when asked for. The
-// players belong to the database: a fill is valid until the next load clears its tables.
+// players belong to the database: a fill is valid while its game is open. What fills the list is
+// ResultSources.
 //
-// Rows are counted in display order; Results keeps the order in which the players were listed.
+// Rows are counted in display order; Results keeps the order in which the players were listed. While
+// a quick filter is set, the rows are only the players it keeps: every row-based call (counts, cells,
+// type-ahead, the exports) sees the list as shown.
 class ResultList {
 public:
     ResultList();
 
-    // Empties the list, remembers the database (not owned; may be null) and binds the filter and the
-    // team search to it, so that their lists follow the loaded game.
+    // Empties the list and remembers the database (not owned; may be null) whose players it lists.
     void bindDatabase(SaveGameDatabase* database);
     SaveGameDatabase* database() const { return m_database; }
     // The earlier save the change columns count from (not owned; nullptr, the default, leaves them
@@ -41,44 +58,40 @@ public:
     // Removes every row and empties Results.
     void clear();
 
-    // The player search filter and the state of the team search dialog, owned.
-    PlayerFilter& filter() { return m_filter; }
-    TeamSearch& teamSearchDialog() { return m_teamSearch; }
+    // The one observer of the list's changes (a view's model); replaces the previous one.
+    void setObserver(ListObserver observer) { m_observer = std::move(observer); }
 
-    // Fills. Each replaces the whole list, then shows it sorted by the current sort column and
-    // direction.
-    //
-    // The player search: runs the filter (which shows its criteria first when it has a way to);
-    // when the user does not confirm, returns false and the list stays as it was.
-    bool playerSearch();
-    // The team search, once its dialog was confirmed: lists the selected squad, or with "All Squads"
-    // every squad of the selected club. Returns false and changes nothing when no squad entry is
-    // selected.
-    bool teamSearch();
-    //
-    // The players a search found, in the order it found them (the filter hands over playerList
-    // order). Anyone without a player view is left out, so every listed person is a player.
+    // Fills the list with the players given, in the order given (a search hands them over in
+    // playerList order). Anyone without a player view is left out, so every listed person is a
+    // player. The rows then show sorted by the current sort column and direction.
     void setResults(const std::vector<Person*>& players);
-    // Every player of the bound game, as a player search with no criterion set gives them.
-    void fillAllPlayers();
-    // The players among the team's members, in member order, each once.
-    void fillFromTeam(const Team* team);
-    // The players of every team of the club, team by team; a player in two of its teams is listed
-    // twice, a team listed twice by the club or a player listed twice by one team only once. Without a
-    // club the list stays empty.
-    void fillFromClub(const Club* club);
-    // The players of a shortlist file, resolved by uniqueID against the bound game; repeated IDs
-    // give repeated rows, IDs of no player are dropped. A file that cannot be read raises before the
-    // list changes.
-    void loadShortlist(const QString& fileName);
-    // Writes Results (in listing order, not display order) with the game's gameID. The list is not
-    // changed.
-    void saveShortlist(const QString& fileName) const;
+    // The players a similar-players search found, most alike first, with how alike each is; the
+    // rows are then sorted by Similarity, most alike first.
+    void setSimilarResults(const std::vector<SimilarPlayer>& found);
 
-    int32_t count() const { return static_cast<int32_t>(m_results.size()); }
+    // The rows shown, and every player of the fill whatever the filter keeps.
+    int32_t count() const { return static_cast<int32_t>(shownRows().size()); }
+    int32_t totalCount() const { return static_cast<int32_t>(m_results.size()); }
     const std::vector<Person*>& results() const { return m_results; }
+    // The players shown, in listing order.
+    std::vector<Person*> shownResults() const;
+
+    // Keeps only the players whose name, club or nation holds the text, ignoring case and accents;
+    // an empty text shows every player. The order stays; a new fill keeps the text.
+    void setFilterText(const QString& text);
+    const QString& filterText() const { return m_filter.text(); }
+    bool filterActive() const { return m_filter.active(); }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
     Person* rowPlayer(int32_t row) const;
+    // How alike the row's player is to the one a similar-players search started from; NoSimilarity
+    // outside such a list or the rows.
+    double rowSimilarity(int32_t row) const;
+    // The position in Results of a row's player, and the row of a position in Results; -1 outside
+    // the list. A sort moves rows, never positions.
+    int32_t resultOfRow(int32_t row) const;
+    int32_t rowOfResult(int32_t result) const;
+    // The first row of each player in display order; -1 for a player not listed.
+    std::vector<int32_t> rowsOfPlayers(const std::vector<const Person*>& players) const;
 
     // The text of a row's cell in a column; empty for a column outside the table or a row outside the
     // list.
@@ -107,29 +120,40 @@ public:
     // previous relative order, in both directions.
     void sortBy(int32_t column, SortDirection direction);
 
-    // The handlers serve the filter too.
-    void setOnStatus(StatusEvent handler);
-    void setOnProgress(ProgressEvent handler);
-    const StatusEvent& onStatus() const { return m_events.onStatus; }
-    const ProgressEvent& onProgress() const { return m_events.onProgress; }
-
 private:
-    PlayerRow rowOf(const Person& person) const;
+    // Runs a change between the two announcements of it.
+    template <class Change>
+    void announce(ListChange change, Change&& apply);
+    void clearRows();
+    // The values of the player at a position in m_results.
+    PlayerRow rowOf(int32_t result) const;
     // Appends the person when he is a player.
     void addPlayer(Person* person);
     // Shows Results as rows, in listing order, then sorts them.
     void showResults();
     void sort();
-    int comparePlayers(const Person& a, const Person& b, int32_t column) const;
+    int comparePlayers(int32_t resultA, int32_t resultB, int32_t column) const;
     QString nameOf(int32_t result) const;
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The rank of each position in m_results in a text column: the game's ranks where every listed
+    // player is one of the bound game's, otherwise ranks of the listed players alone.
+    std::vector<uint32_t> textRanks(int32_t column) const;
     // The display row of each position in m_results, worked out on first use after a sort.
     const std::vector<int32_t>& displayRows() const;
+    // The rows shown: m_rows, or the part of it the filter keeps.
+    const std::vector<int32_t>& shownRows() const { return m_filter.active() ? m_shown : m_rows; }
+    // The shown row of each position in m_results (-1 for a player filtered out).
+    const std::vector<int32_t>& shownRowsOfResults() const;
+    // Works out m_shown from m_rows after a fill, a sort or a new filter text.
+    void applyFilter();
+    QString filterTextOf(int32_t result) const;
 
     std::vector<Person*> m_results;
+    // Beside m_results after a similar-players search, empty after any other fill.
+    std::vector<double> m_similarities;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at
@@ -137,15 +161,18 @@ private:
     mutable std::vector<int32_t> m_nameOrder;
     mutable std::vector<bool> m_nameTies;
     mutable std::vector<int32_t> m_displayRows;
+    QuickFilter m_filter;
+    std::vector<int32_t> m_shown;
+    mutable std::vector<int32_t> m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;
     const EarlierSave* m_earlier = nullptr;
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.
     TextOrder m_textOrder;
-    LoadEvents m_events;
-    PlayerFilter m_filter;
-    TeamSearch m_teamSearch;
+    // The same order as ranks of the bound game's players, worked out once per game and column.
+    mutable PlayerRanks m_ranks;
+    ListObserver m_observer;
 };
 
 }  // namespace varrow

@@ -1,10 +1,8 @@
 #include "gui/app/aboutbox.h"
 
-#include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,30 +33,30 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     initIconResources();
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/about.svg")));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(centredLabel(QStringLiteral("Varrow v. %1").arg(QLatin1String(VersionText)),
-                                   QStringLiteral("lblVersion")));
-    layout->addWidget(centredLabel(QStringLiteral("Written by Quillmoor"), QStringLiteral("lblAuthor")));
+    layout->addWidget(
+        centredLabel(tr("Varrow v. %1").arg(QLatin1String(VersionText)), QStringLiteral("lblVersion")));
+    layout->addWidget(centredLabel(tr("Written by Quillmoor"), QStringLiteral("lblAuthor")));
 
-    // The whole label is the link: a click anywhere on it, or Enter or Space while it has focus, opens it.
-    m_link = centredLabel(QString(), QStringLiteral("lblWebSite"));
-    m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setFocusPolicy(Qt::TabFocus);
-    QFont font = m_link->font();
-    font.setUnderline(true);
-    m_link->setFont(font);
-    m_link->setForegroundRole(QPalette::Link);
-    m_link->installEventFilter(this);
+    // Qt opens the link with the user's default handler, on a click or on Enter once Tab reached it.
+    m_link = new QLabel;
+    m_link->setObjectName(QStringLiteral("lblWebSite"));
+    m_link->setAlignment(Qt::AlignCenter);
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_link->setOpenExternalLinks(true);
     layout->addWidget(m_link);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->setCenterButtons(true);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
 
     setWebSite(QUrl(VarrowWebSite));
     setFixedSize(sizeHint().expandedTo(QSize(193, 95)));
@@ -66,31 +64,10 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::setWebSite(const QUrl& address) {
     m_webSite = address;
-    m_link->setText(address.toDisplayString());
+    const QString shown = address.toDisplayString().toHtmlEscaped();
+    m_link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                        .arg(QString::fromUtf8(address.toEncoded()).toHtmlEscaped(), shown));
     m_link->setToolTip(address.toDisplayString());
-}
-
-void AboutBox::openWebSite() {
-    if (m_webSite.isValid()) QDesktopServices::openUrl(m_webSite);
-}
-
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_link) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
-                openWebSite();
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                openWebSite();
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace varrow

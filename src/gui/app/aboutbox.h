@@ -19,13 +19,6 @@ public:
     QUrl webSite() const { return m_webSite; }
     void setWebSite(const QUrl& address);
 
-public slots:
-    // Asks the system to open the web site with the user's default handler.
-    void openWebSite();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QUrl m_webSite;
     QLabel* m_link = nullptr;

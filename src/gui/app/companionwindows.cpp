@@ -1,7 +1,8 @@
 #include "gui/app/companionwindows.h"
 
-#include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/myclubcommands.h"
 #include "gui/playerinfo/comparewindow.h"
 #include "gui/playerinfo/playerinfowindow.h"
 #include "gui/search/criteriawindow.h"
@@ -12,8 +13,8 @@ namespace varrow {
 CompanionWindows::CompanionWindows(MainWindow& window, UserDialogs& dialogs)
     : QObject(&window),
       m_window(window),
-      m_criteria(new CriteriaWindow(window.search().filter(), dialogs, &window)),
-      m_teamSearch(new TeamSearchDialog(window.search().teamSearchDialog(), &window)),
+      m_criteria(new CriteriaWindow(window.sources().filter(), dialogs, &window)),
+      m_teamSearch(new TeamSearchDialog(window.sources().teamSearch(), &window)),
       m_playerInfo(new PlayerInfoWindow(&window)),
       m_compare(new CompareWindow(&window)) {
     m_criteria->setCriteriaDir(window.settings().criteriaDir);
@@ -34,6 +35,7 @@ CompanionWindows::CompanionWindows(MainWindow& window, UserDialogs& dialogs)
     connect(&window, &MainWindow::compareRequested, this, [this](const std::vector<Person*>& players) {
         m_compare->showPlayers(players, m_window.database());
     });
+    new MyClubCommands(window, m_playerInfo, m_compare);
 }
 
 }  // namespace varrow

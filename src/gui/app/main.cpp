@@ -1,9 +1,8 @@
 // varrow: the desktop program. Opens the main window; a saved game named on the command line is
-// loaded as soon as the window shows.
+// loaded once the window is on screen.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
-#include <QTimer>
 
 #include "core/base/version.h"
 #include "gui/app/companionwindows.h"
@@ -18,10 +17,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Scouting tool for FM 2005 saved games."));
+    parser.setApplicationDescription(
+        QApplication::translate("main", "Scouting tool for FM 2005 saved games."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("game"), QStringLiteral("A saved game (*.fm) to open."),
+    parser.addPositionalArgument(QStringLiteral("game"),
+                                 QApplication::translate("main", "A saved game (*.fm) to open."),
                                  QStringLiteral("[GAME.fm]"));
     parser.process(app);
 
@@ -31,9 +32,6 @@ int main(int argc, char** argv) {
     varrow::CompanionWindows companions(window, dialogs);
     window.show();
     const QStringList games = parser.positionalArguments();
-    if (!games.isEmpty()) {
-        const QString game = games.constFirst();
-        QTimer::singleShot(0, &window, [&window, game] { window.loadGameFile(game); });
-    }
+    if (!games.isEmpty()) window.loadGameFileWhenShown(games.constFirst());
     return app.exec();
 }

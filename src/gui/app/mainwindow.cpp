@@ -1,26 +1,36 @@
 #include "gui/app/mainwindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <new>
+#include <utility>
 
 #include "core/base/errors.h"
 #include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
+#include "core/export/tabseparatedtext.h"
 #include "core/game/savegamedatabase.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
@@ -38,23 +48,6 @@ namespace varrow {
 namespace {
 
 const QString caption = QString::fromLatin1(ProgramTitle);
-const QString SavedGamesFilter = QStringLiteral("FM 2005 Saved Games (*.fm)");
-const QString ShortlistFilter = QStringLiteral("FM Shortlist File (*.slf)");
-const QString ExportFilter =
-    QStringLiteral("CSV (Comma Delimited) (*.csv);;Text File (*.txt);;Webpage (*.html)");
-
-// Runs the cleanup when the scope ends, also by an exception.
-template <class Cleanup>
-class ScopeExit {
-public:
-    explicit ScopeExit(Cleanup cleanup) : m_cleanup(std::move(cleanup)) {}
-    ~ScopeExit() { m_cleanup(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    Cleanup m_cleanup;
-};
 
 // A long operation holds the user-interface thread: say so with the cursor.
 class BusyCursor {
@@ -65,8 +58,33 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// The platform's own Quit keys where it has them (Ctrl+Q on most desktops); Alt+F4 where it has none.
+QKeySequence quitShortcut() {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    return keys.isEmpty() ? QKeySequence(Qt::ALT | Qt::Key_F4) : keys.constFirst();
+}
+
 QString folderOf(const QString& fileName) {
     return QFileInfo(fileName).absolutePath();
+}
+
+// The folder a save dialog opens in, ended by a separator, so that the dialog never takes the folder's
+// last name for the file name; the home folder where it is not a folder.
+QString dialogFolder(const QString& dir) {
+    const QString folder = QFileInfo(dir).isDir() ? QFileInfo(dir).absoluteFilePath() : QDir::homePath();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// Why a file could not be read, in the words of the system: it is missing, a folder, not readable,
+// or, for a damaged file, where it ends.
+QString causeOf(const VarrowError& error, const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return MainWindow::tr("The file does not exist.");
+    if (info.isDir()) return MainWindow::tr("This is a folder, not a file.");
+    if (!info.isReadable()) return MainWindow::tr("Permission denied.");
+    if (dynamic_cast<const FileCorruptError*>(&error))
+        return MainWindow::tr("The file ends at byte %1.").arg(info.size());
+    return {};
 }
 
 // The saved game a drag carries, or an empty text.
@@ -91,32 +109,60 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
 
     m_settings.load(m_store, Settings::systemSources());
 
-    m_database = std::make_unique<SaveGameDatabase>();
-    // Status first, then progress: the database hands both down to its tables in that order.
-    m_database->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
-    m_database->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
+    m_session.setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
+    m_session.setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
 
     m_search = std::make_unique<ResultList>();
-    m_search->bindDatabase(m_database.get());
-    m_search->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
-    m_search->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
+    m_search->sortBy(m_settings.sortColumn, m_settings.sortDirection);
+    m_sources = std::make_unique<ResultSources>(*m_search);
+    m_sources->bindDatabase(&m_session.database());
+    m_session.setOnGameReplaced([this](SaveGameDatabase& game) {
+        m_sources->bindDatabase(&game);
+        emit databaseRebound();
+    });
+    m_sources->setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
+    m_sources->setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
 
     m_model = new ResultListModel(*m_search, this);
-    m_list = new PlayerListView(*m_model, this);
-    setCentralWidget(m_list);
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 2, 0, 0);
+    column->setSpacing(2);
+    m_filter = new QLineEdit(centre);
+    m_filter->setObjectName(QStringLiteral("edFilter"));
+    m_filter->setPlaceholderText(tr("Filter players"));
+    m_filter->setAccessibleName(tr("Filter players"));
+    m_filter->setAccessibleDescription(
+        tr("Lists only the players whose name, club or nation holds the text; Escape clears it"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->installEventFilter(this);
+    m_list = new PlayerListView(*m_model, centre);
+    m_list->setAccessibleDescription(tr("The players found; Enter shows the current player"));
+    column->addWidget(m_filter);
+    column->addWidget(m_list, 1);
+    setCentralWidget(centre);
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { runCommand([&] { m_search->setFilterText(text); }); });
     m_statusBar = new StatusBar(this);
     setStatusBar(m_statusBar);
 
     createActions();
     createMenus();
     m_list->setColumnLayout(m_settings.columns);
-    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
-        const std::vector<Person*> players = m_list->selectedPlayers(1);
-        if (players.size() == 1) emit playerInfoRequested(players.front());
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &MainWindow::showPlayerInfo);
+    connect(m_list, &PlayerListView::openRequested, this, [this](int row) {
+        if (Person* player = m_model->player(row)) emit playerInfoRequested(player);
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::updateActions);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &MainWindow::updateActions);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        // A list emptied or bound to another game has no count to show; a fill shows its own.
+        if (m_model->lastChange() == ListChange::Reset || m_model->lastChange() == ListChange::Emptied)
+            m_statusBar->setPbText(QString());
+        else if (m_model->lastChange() == ListChange::Filtered)
+            showCount();
+        updateActions();
+    });
     applyPlacement();
     updateActions();
 }
@@ -140,37 +186,48 @@ void MainWindow::createActions() {
     };
     // clang-format off
     const ActionRow rows[] = {
-        {&m_loadGame,      "acLoadGame",      "&Load Game",      QKeySequence(Qt::CTRL | Qt::Key_L), nullptr,                 "load",         &MainWindow::loadGame},
-        {&m_loadShortlist, "acLoadShortlist", "Load S&hortlist", QKeySequence(),                     "Load Shortlist File",   "loadshortlist", &MainWindow::loadShortlist},
-        {&m_save,          "acSave",          "&Save Shortlist", QKeySequence(Qt::CTRL | Qt::Key_S), "Save Search Result",    "saveshortlist", &MainWindow::saveShortlist},
-        {&m_export,        "acExport",        "&Export",         QKeySequence(Qt::CTRL | Qt::Key_E), "Export Search Result",  "export",       &MainWindow::exportList},
-        {&m_options,       "acOptions",       "&Options",        QKeySequence(),                     nullptr,                 "options",      &MainWindow::showOptions},
-        {&m_exit,          "acExit",          "&Exit",           QKeySequence(Qt::ALT | Qt::Key_F4), nullptr,                 "exit",         nullptr},
-        {&m_playerSearch,  "acPlayerSearch",  "&Player Search",  QKeySequence(Qt::CTRL | Qt::Key_P), "Search For A Player",   "search",       &MainWindow::playerSearch},
-        {&m_teamSearch,    "acTeamSearch",    "&Team Search",    QKeySequence(Qt::CTRL | Qt::Key_T), "Search For A Team",     "teamsearch",   &MainWindow::teamSearch},
-        {&m_compare,       "acCompare",       "Co&mpare",        QKeySequence(Qt::CTRL | Qt::Key_M), "Compare The Selected Players", "compare", &MainWindow::compare},
-        {&m_about,         "acAbout",         "&About",          QKeySequence(),                     nullptr,                 "about",        &MainWindow::showAbout},
+        {&m_loadGame,      "acLoadGame",      QT_TR_NOOP("&Load Game"),      QKeySequence(Qt::CTRL | Qt::Key_L), nullptr,                 "load",         &MainWindow::loadGame},
+        {&m_loadShortlist, "acLoadShortlist", QT_TR_NOOP("Load S&hortlist"), QKeySequence(),                     QT_TR_NOOP("Load Shortlist File"),   "loadshortlist", &MainWindow::loadShortlist},
+        {&m_save,          "acSave",          QT_TR_NOOP("&Save Shortlist"), QKeySequence(Qt::CTRL | Qt::Key_S), QT_TR_NOOP("Save Search Result"),    "saveshortlist", &MainWindow::saveShortlist},
+        {&m_export,        "acExport",        QT_TR_NOOP("&Export"),         QKeySequence(Qt::CTRL | Qt::Key_E), QT_TR_NOOP("Export Search Result"),  "export",       &MainWindow::exportList},
+        {&m_options,       "acOptions",       QT_TR_NOOP("&Options"),        QKeySequence(),                     nullptr,                 "options",      &MainWindow::showOptions},
+        {&m_exit,          "acExit",          QT_TR_NOOP("&Exit"),           quitShortcut(),                     nullptr,                 "exit",         nullptr},
+        {&m_playerSearch,  "acPlayerSearch",  QT_TR_NOOP("&Player Search"),  QKeySequence(Qt::CTRL | Qt::Key_P), QT_TR_NOOP("Search For A Player"),   "search",       &MainWindow::playerSearch},
+        {&m_teamSearch,    "acTeamSearch",    QT_TR_NOOP("&Team Search"),    QKeySequence(Qt::CTRL | Qt::Key_T), QT_TR_NOOP("Search For A Team"),     "teamsearch",   &MainWindow::teamSearch},
+        {&m_compare,       "acCompare",       QT_TR_NOOP("Co&mpare"),        QKeySequence(Qt::CTRL | Qt::Key_M), QT_TR_NOOP("Compare The Selected Players"), "compare", &MainWindow::compare},
+        {&m_about,         "acAbout",         QT_TR_NOOP("&About"),          QKeySequence(),                     nullptr,                 "about",        &MainWindow::showAbout},
+        {&m_playerInfo,    "acPlayerInfo",    QT_TR_NOOP("Player &Information"), QKeySequence(),                 QT_TR_NOOP("Show The Selected Player"), nullptr, &MainWindow::showPlayerInfo},
+        {&m_findFilter,    "acFilter",        QT_TR_NOOP("&Filter Players"), QKeySequence::Find,                 QT_TR_NOOP("Filter The Listed Players"), nullptr, nullptr},
+        {&m_copy,          "acCopy",          QT_TR_NOOP("&Copy"),           QKeySequence::Copy,                 QT_TR_NOOP("Copy The Selected Players"), nullptr, &MainWindow::copyRows},
     };
     // clang-format on
     for (const ActionRow& row : rows) {
-        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        auto* action = new QAction(tr(row.caption), this);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setShortcut(row.shortcut);
-        if (row.hint) action->setToolTip(QString::fromLatin1(row.hint));
+        if (row.hint) action->setToolTip(tr(row.hint));
+        // What a screen reader says of the command: its caption without the mnemonic, and its hint.
+        action->setStatusTip(row.hint ? tr(row.hint) : QString());
         if (row.icon)
             action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(row.icon))));
         if (row.slot) connect(action, &QAction::triggered, this, row.slot);
         *row.action = action;
     }
     m_exit->setMenuRole(QAction::QuitRole);
+    connect(m_findFilter, &QAction::triggered, this, [this] {
+        m_filter->setFocus(Qt::ShortcutFocusReason);
+        m_filter->selectAll();
+    });
+    // Ctrl+C copies rows while the list has the focus; elsewhere (the filter field) it copies text.
+    m_copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_exit, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(m_loadGame);
-    m_recentGames = file->addMenu(QStringLiteral("&Recent Games"));
+    m_recentGames = file->addMenu(tr("&Recent Games"));
     m_recentGames->setObjectName(QStringLiteral("mnuRecentGames"));
     connect(m_recentGames, &QMenu::aboutToShow, this, &MainWindow::updateRecentGames);
     file->addAction(m_loadShortlist);
@@ -181,18 +238,29 @@ void MainWindow::createMenus() {
     file->addSeparator();
     file->addAction(m_exit);
 
-    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    QMenu* search = menuBar()->addMenu(tr("&Search"));
     search->setObjectName(QStringLiteral("mnuSearch"));
     search->addAction(m_playerSearch);
     search->addAction(m_teamSearch);
     search->addSeparator();
     search->addAction(m_compare);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    view->addAction(m_findFilter);
+    view->addSeparator();
+    QMenu* columns = view->addMenu(tr("&Columns"));
+    columns->setObjectName(QStringLiteral("mnuColumns"));
+    m_list->addColumnChoices(columns);
+    QMenu* sortBy = view->addMenu(tr("Sort &By"));
+    sortBy->setObjectName(QStringLiteral("mnuSortBy"));
+    m_list->addSortChoices(sortBy);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(m_about);
 
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
+    QToolBar* tools = addToolBar(tr("Tools"));
     tools->setObjectName(QStringLiteral("tbMain"));
     tools->setMovable(false);
     tools->setIconSize(QSize(16, 16));
@@ -202,6 +270,18 @@ void MainWindow::createMenus() {
     tools->addAction(m_playerSearch);
     tools->addAction(m_teamSearch);
     tools->addAction(m_compare);
+
+    m_rowMenu = new QMenu(this);
+    m_rowMenu->setObjectName(QStringLiteral("pmnuRows"));
+    m_rowMenu->setAccessibleName(tr("Player commands"));
+    m_rowMenu->addAction(m_playerInfo);
+    m_rowMenu->addAction(m_compare);
+    m_rowMenu->addSeparator();
+    m_rowMenu->addAction(m_copy);
+    m_rowMenu->addAction(m_save);
+    m_list->addAction(m_copy);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &MainWindow::showRowMenu);
     updateRecentGames();
 }
 
@@ -218,14 +298,29 @@ void MainWindow::applyPlacement() {
 }
 
 void MainWindow::updateActions() {
-    const bool hasPlayers = m_gameLoaded && m_search->count() > 0;
-    m_loadShortlist->setEnabled(m_gameLoaded);
-    m_playerSearch->setEnabled(m_gameLoaded);
-    m_teamSearch->setEnabled(m_gameLoaded);
+    const bool loaded = gameLoaded();
+    const bool hasPlayers = loaded && m_search->count() > 0;
+    m_loadShortlist->setEnabled(loaded);
+    m_playerSearch->setEnabled(loaded);
+    m_teamSearch->setEnabled(loaded);
     m_save->setEnabled(hasPlayers);
     m_export->setEnabled(hasPlayers);
     const int selected = hasPlayers ? m_list->selectedRowCount(maxComparedPlayers) : 0;
-    m_compare->setEnabled(selected >= 2 && selected <= maxComparedPlayers);
+    const bool canCompare = selected >= 2 && selected <= maxComparedPlayers;
+    m_compare->setEnabled(canCompare);
+    // Disabled, Compare says what it needs.
+    const QString compareHint =
+        canCompare ? tr("Compare The Selected Players") : tr("Select two to four players");
+    m_compare->setToolTip(compareHint);
+    m_compare->setStatusTip(compareHint);
+    m_playerInfo->setEnabled(selected == 1);
+    m_copy->setEnabled(selected > 0);
+}
+
+void MainWindow::showRowMenu(const QPoint& position) {
+    if (m_rowMenu->isVisible()) return;
+    updateActions();
+    m_rowMenu->popup(m_list->viewport()->mapToGlobal(position));
 }
 
 void MainWindow::updateRecentGames() {
@@ -233,8 +328,8 @@ void MainWindow::updateRecentGames() {
     int number = 0;
     for (const QString& game : m_settings.recentGames) {
         ++number;
-        QAction* action = m_recentGames->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(game)));
+        QAction* action =
+            m_recentGames->addAction(tr("&%1 %2").arg(number).arg(QDir::toNativeSeparators(game)));
         action->setEnabled(QFileInfo::exists(game));
         connect(action, &QAction::triggered, this, [this, game] { loadGameFile(game); });
     }
@@ -242,23 +337,34 @@ void MainWindow::updateRecentGames() {
 }
 
 void MainWindow::showCount() {
-    m_statusBar->setPbText(QString::number(m_search->count()) + QStringLiteral(" Players Found"));
+    // Grouped like the list's numbers: "217,944 Players Found", "12 of 217,944 Players Found".
+    if (m_search->filterActive())
+        m_statusBar->setPbText(tr("%1 of %Ln Players Found", nullptr, m_search->totalCount())
+                                   .arg(QLocale().toString(m_search->count())));
+    else
+        m_statusBar->setPbText(tr("%Ln Players Found", nullptr, m_search->count()));
 }
 
-void MainWindow::runCommand(const std::function<void()>& command) {
+void MainWindow::runCommand(const std::function<void()>& command, const QString& fileName, FileUse use) {
     try {
         command();
     } catch (const VarrowError& e) {
-        m_dialogs.showError(this, e.message());
+        QString text = e.message();
+        if (!fileName.isEmpty()) {
+            text += QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+            const QString cause = use == FileUse::Read ? causeOf(e, fileName) : QString();
+            if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
+        }
+        m_dialogs.showError(this, text);
     } catch (const std::bad_alloc&) {
-        m_dialogs.showError(this, QStringLiteral("Out of memory."));
+        m_dialogs.showError(this, tr("Out of memory."));
     } catch (const std::exception& e) {
         m_dialogs.showError(this, QString::fromLocal8Bit(e.what()));
     }
 }
 
 void MainWindow::setCriteriaEditor(PlayerFilter::ShowCriteria edit) {
-    m_search->filter().onShowCriteria = std::move(edit);
+    m_sources->filter().onShowCriteria = std::move(edit);
 }
 
 void MainWindow::setTeamSearchDialog(ConfirmTeamSearch confirm) {
@@ -289,7 +395,7 @@ void MainWindow::loadGame() {
                             ? m_settings.gameDir
                             : QDir(m_settings.gameDir).filePath(QFileInfo(m_lastGame).fileName());
     const QString fileName =
-        m_dialogs.openFileName(this, QStringLiteral("Load Saved Game"), dir, SavedGamesFilter);
+        m_dialogs.openFileName(this, tr("Load Saved Game"), dir, tr("FM 2005 Saved Games (*.fm)"));
     if (fileName.isEmpty()) return;
     loadGameFile(fileName);
 }
@@ -297,128 +403,165 @@ void MainWindow::loadGame() {
 void MainWindow::loadGameFile(const QString& fileName) {
     m_settings.gameDir = folderOf(fileName);
     m_lastGame = fileName;
-    m_database->fileName = fileName;
-    m_database->loadLangDB = m_settings.loadLangDb;
-    m_database->languageID = m_settings.languageId;
-    m_database->langDBFileName = m_settings.langDb;
+    const GameFiles files{fileName, m_settings.langDb, m_settings.loadLangDb, m_settings.languageId};
 
+    // The count of the list is not true any more while a load may replace the game.
+    m_statusBar->setPbText(QString());
     repaint();
     m_statusBar->setPbVisible(true);
-    m_gameLoaded = false;
-    m_search->clear();
-    m_list->reload();
-    updateActions();
-
-    // Whatever the load reads stays safe from every later output of this run.
-    m_guard.addInput(fileName);
-    if (m_settings.loadLangDb) m_guard.addInput(m_settings.langDb);
-    runCommand([&] {
-        BusyCursor busy;
-        ScopeExit hideProgress([&] { m_statusBar->setPbVisible(false); });
-        try {
-            m_database->load();
-        } catch (...) {
-            // Nothing of the failed file stays reachable: the tables are emptied and every list
-            // that referred to them is bound to the empty database.
-            m_database->clearAll();
-            m_search->bindDatabase(m_database.get());
-            m_list->reload();
-            m_statusBar->setDate(QDate());
-            m_statusBar->setStatus(QString());
-            emit databaseRebound();
-            throw;
-        }
-        m_search->bindDatabase(m_database.get());
-        m_list->reload();
-        m_statusBar->setDate(m_database->gameDate.asDateTime());
-        m_statusBar->setStatus(QFileInfo(fileName).completeBaseName());
-        m_gameLoaded = true;
-        m_settings.addRecentGame(QFileInfo(fileName).absoluteFilePath());
-        emit databaseRebound();
-    });
+    // A failed load keeps the open game, its list and what the status bar says of it.
+    const QString kept = m_statusBar->status();
+    runCommand(
+        [&] {
+            BusyCursor busy;
+            const auto hideProgress = qScopeGuard([&] { m_statusBar->setPbVisible(false); });
+            try {
+                m_session.open(files);
+            } catch (...) {
+                m_statusBar->setStatus(kept);
+                throw;
+            }
+            m_statusBar->setDate(database().gameDate.asDateTime());
+            m_statusBar->setStatus(QFileInfo(fileName).completeBaseName());
+            // The document in the caption, as desktop programs show it.
+            setWindowTitle(tr("%1 \u2014 %2").arg(QFileInfo(fileName).completeBaseName(), caption));
+            m_settings.addRecentGame(QFileInfo(fileName).absoluteFilePath());
+        },
+        fileName);
+    // A failed load keeps the list of the open game, and its count with it.
+    if (m_search->count() > 0) showCount();
     // The menu itself is rebuilt when it opens: this may run from one of its items.
     m_recentGames->setEnabled(!m_settings.recentGames.isEmpty());
     updateActions();
 }
 
+void MainWindow::loadGameFileWhenShown(const QString& fileName) {
+    m_pendingGame = fileName;
+    QWindow* window = windowHandle();
+    if (window && window->isExposed()) {
+        QTimer::singleShot(0, this, &MainWindow::loadPendingGame);
+        return;
+    }
+    if (window) window->installEventFilter(this);
+    // A window that never shows (started minimized) loads all the same.
+    QTimer::singleShot(2000, this, &MainWindow::loadPendingGame);
+}
+
+void MainWindow::loadPendingGame() {
+    if (!m_pendingGame.isEmpty()) loadGameFile(std::exchange(m_pendingGame, QString()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filter && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !m_filter->text().isEmpty()) {
+        m_filter->clear();
+        return true;
+    }
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        // After this exposure has painted the window.
+        QTimer::singleShot(0, this, &MainWindow::loadPendingGame);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::playerSearch() {
-    if (!m_gameLoaded) return;
+    if (!gameLoaded()) return;
     const QString kept = m_statusBar->status();
     runCommand([&] {
         m_statusBar->setPbVisible(true);
-        ScopeExit restore([&] {
+        const auto restore = qScopeGuard([&] {
             m_statusBar->setPbVisible(false);
             m_statusBar->setStatus(kept);
             showCount();
             updateActions();
         });
-        if (m_search->playerSearch()) m_list->reload();
+        m_sources->searchPlayers();
     });
 }
 
 void MainWindow::teamSearch() {
-    if (!m_gameLoaded) return;
+    if (!gameLoaded()) return;
     const QString kept = m_statusBar->status();
     runCommand([&] {
-        ScopeExit restore([&] {
+        const auto restore = qScopeGuard([&] {
             showCount();
             m_statusBar->setStatus(kept);
             updateActions();
         });
         const bool confirmed = m_confirmTeamSearch ? m_confirmTeamSearch() : true;
-        if (confirmed && m_search->teamSearch()) m_list->reload();
+        if (confirmed) m_sources->searchTeams();
     });
 }
 
 void MainWindow::saveShortlist() {
     if (m_search->count() == 0) return;
     const QString fileName =
-        m_dialogs.saveFileName(this, QStringLiteral("Save Search Result"), m_settings.saveDir,
-                               ShortlistFilter, QStringLiteral("slf"));
+        m_dialogs.saveFileName(this, tr("Save Search Result"), dialogFolder(m_settings.saveDir),
+                               tr("FM Shortlist File (*.slf)"), QStringLiteral("slf"));
     if (fileName.isEmpty()) return;
     m_settings.saveDir = folderOf(fileName);
-    runCommand([&] {
-        m_guard.check(fileName);
-        m_search->saveShortlist(fileName);
-    });
+    runCommand(
+        [&] {
+            writeGuard().check(fileName);
+            m_sources->saveShortlist(fileName);
+        },
+        fileName, FileUse::Write);
 }
 
 void MainWindow::loadShortlist() {
-    if (!m_gameLoaded) return;
-    const QString fileName =
-        m_dialogs.openFileName(this, QStringLiteral("Load Shortlist"), m_settings.saveDir, ShortlistFilter);
+    if (!gameLoaded()) return;
+    const QString fileName = m_dialogs.openFileName(this, tr("Load Shortlist"), m_settings.saveDir,
+                                                    tr("FM Shortlist File (*.slf)"));
     if (fileName.isEmpty()) return;
     m_settings.saveDir = folderOf(fileName);
-    m_statusBar->setPbText(QStringLiteral("Loading Shortlist File"));
-    runCommand([&] {
-        ScopeExit show([&] {
-            m_list->reload();
-            showCount();
-            updateActions();
-        });
-        m_search->loadShortlist(fileName);
-    });
+    m_statusBar->setPbText(tr("Loading Shortlist File"));
+    runCommand(
+        [&] {
+            const auto show = qScopeGuard([&] {
+                showCount();
+                updateActions();
+            });
+            m_sources->loadShortlist(fileName);
+        },
+        fileName);
 }
 
 void MainWindow::exportList() {
     if (m_search->count() == 0) return;
-    const QString fileName =
-        m_dialogs.saveFileName(this, QStringLiteral("Export Search Result"), m_settings.exportDir,
-                               ExportFilter, QStringLiteral("csv"));
+    const QString fileName = m_dialogs.saveFileName(
+        this, tr("Export Search Result"), dialogFolder(m_settings.exportDir),
+        tr("CSV (Comma Delimited) (*.csv);;Text File (*.txt);;Webpage (*.html)"), QStringLiteral("csv"));
     if (fileName.isEmpty()) return;
     m_settings.exportDir = folderOf(fileName);
-    runCommand([&] {
-        m_guard.check(fileName);
-        BusyCursor busy;
-        const ColumnLayout layout = m_list->columnLayout();
-        const ResultListSource source(*m_search, layout);
-        exportToFile(source, fileName);
-    });
+    runCommand(
+        [&] {
+            writeGuard().check(fileName);
+            BusyCursor busy;
+            const ColumnLayout layout = m_list->columnLayout();
+            const ResultListSource source(*m_search, layout);
+            exportToFile(source, fileName);
+        },
+        fileName, FileUse::Write);
 }
 
 void MainWindow::compare() {
     const std::vector<Person*> players = m_list->selectedPlayers(maxComparedPlayers);
     if (players.size() >= 2 && players.size() <= maxComparedPlayers) emit compareRequested(players);
+}
+
+void MainWindow::showPlayerInfo() {
+    const std::vector<Person*> players = m_list->selectedPlayers(1);
+    if (players.size() == 1) emit playerInfoRequested(players.front());
+}
+
+void MainWindow::copyRows() {
+    const std::vector<int32_t> rows = m_list->selectedRows();
+    if (rows.empty()) return;
+    const ColumnLayout layout = m_list->columnLayout();
+    const ResultListSource source(*m_search, layout);
+    QGuiApplication::clipboard()->setText(tabSeparatedText(source, rows));
 }
 
 void MainWindow::showOptions() {
@@ -457,6 +600,8 @@ void MainWindow::saveSettings() {
     placement.width = bounds.width();
     placement.height = bounds.height();
     m_settings.columns = m_list->columnLayout();
+    m_settings.sortColumn = m_search->sortColumn();
+    m_settings.sortDirection = m_search->sortDirection();
     m_settings.save(m_store);
 }
 

@@ -5,12 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/io/writeguard.h"
+#include "core/game/gamesession.h"
 #include "core/model/person.h"
 #include "core/search/playerfilter.h"
 #include "gui/app/settings.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QSettings;
 
@@ -23,6 +24,7 @@ class ResultListModel;
 class StatusBar;
 class SaveGameDatabase;
 class ResultList;
+class ResultSources;
 class UserDialogs;
 
 // Varrow's one main window: it owns the loaded game and the result list, shows the players in a
@@ -39,15 +41,19 @@ public:
     MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    SaveGameDatabase& database() const { return *m_database; }
+    SaveGameDatabase& database() const { return m_session.database(); }
+    GameSession& session() { return m_session; }
     ResultList& search() const { return *m_search; }
+    ResultSources& sources() const { return *m_sources; }
     Settings& settings() { return m_settings; }
     PlayerListView& playerList() const { return *m_list; }
+    // The quick filter's field above the list.
+    QLineEdit& filterField() const { return *m_filter; }
     StatusBar& varrowStatusBar() const { return *m_statusBar; }
-    // Whether the last load succeeded.
-    bool gameLoaded() const { return m_gameLoaded; }
+    // Whether a game is open. A failed load keeps the game that was open before it.
+    bool gameLoaded() const { return m_session.isOpen(); }
     // The files of this run that nothing may be written over (the loaded game, the language database).
-    WriteGuard& writeGuard() { return m_guard; }
+    WriteGuard& writeGuard() { return m_session.writeGuard(); }
 
     // Where the search windows plug in. The criteria window edits the filter's criteria before each
     // Player Search; without one, Player Search runs with the criteria as they are. The team search
@@ -65,12 +71,20 @@ public slots:
     void loadGame();
     // Loads a saved game as Load Game does once a file is chosen.
     void loadGameFile(const QString& fileName);
+    // Loads a saved game once the window is on screen, so that the user sees the window first and
+    // then the load's steps and progress (a game named on the command line).
+    void loadGameFileWhenShown(const QString& fileName);
     void loadShortlist();
     void saveShortlist();
     void exportList();
     void playerSearch();
     void teamSearch();
     void compare();
+    // Opens the player window for the one selected row.
+    void showPlayerInfo();
+    // Puts the selected rows, under the visible columns and a header line, on the clipboard as
+    // tab-separated text.
+    void copyRows();
     void showOptions();
     void showAbout();
     // Writes the settings, with the window's placement and the column layout, to the store.
@@ -81,11 +95,12 @@ signals:
     void playerInfoRequested(varrow::Person* player);
     // Compare with two to four rows selected, in display order.
     void compareRequested(const std::vector<varrow::Person*>& players);
-    // After every load, failed ones too: the result list, the filter and the team search are bound
-    // to the database again, so windows that show their lists must refill them.
+    // After every load that replaced the open game: the result list, the filter and the team search
+    // are bound to the new database, so windows that show their lists must refill them.
     void databaseRebound();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -96,24 +111,31 @@ private:
     void applyPlacement();
     void updateActions();
     void updateRecentGames();
+    void loadPendingGame();
     void showCount();
-    // Runs a command; an error that leaves it is shown in a message box.
-    void runCommand(const std::function<void()>& command);
+    void showRowMenu(const QPoint& position);
+    enum class FileUse { Read, Write };
+    // Runs a command; an error that leaves it is shown in a message box, with the file the command
+    // worked on on a second line and, for a file read, why it could not be read.
+    void runCommand(const std::function<void()>& command, const QString& fileName = {},
+                    FileUse use = FileUse::Read);
 
     QSettings& m_store;
     UserDialogs& m_dialogs;
     Settings m_settings;
-    // Declared before the search object, which refers to it and so goes first.
-    std::unique_ptr<SaveGameDatabase> m_database;
+    // Declared before the search object, which refers to its game and so goes first.
+    GameSession m_session;
     std::unique_ptr<ResultList> m_search;
+    std::unique_ptr<ResultSources> m_sources;
     ResultListModel* m_model = nullptr;
     PlayerListView* m_list = nullptr;
+    QLineEdit* m_filter = nullptr;
     StatusBar* m_statusBar = nullptr;
-    WriteGuard m_guard;
     ConfirmTeamSearch m_confirmTeamSearch;
-    bool m_gameLoaded = false;
     // The file of the last load, preselected in the Load Game dialog.
     QString m_lastGame;
+    // A game to load once the window shows.
+    QString m_pendingGame;
 
     QAction* m_loadGame = nullptr;
     QAction* m_loadShortlist = nullptr;
@@ -125,6 +147,10 @@ private:
     QAction* m_teamSearch = nullptr;
     QAction* m_compare = nullptr;
     QAction* m_about = nullptr;
+    QAction* m_playerInfo = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_findFilter = nullptr;
+    QMenu* m_rowMenu = nullptr;
     QMenu* m_recentGames = nullptr;
     // Made at their first use and kept, so that they keep their state between uses.
     OptionsDialog* m_optionsDialog = nullptr;

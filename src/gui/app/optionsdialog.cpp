@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "gui/app/settings.h"
 #include "gui/widgets/integercombobox.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -29,8 +30,6 @@ namespace varrow {
 
 namespace {
 
-const QString browseText = QStringLiteral("...");
-
 // A label, an edit and a browse button on one row; the label's buddy is the edit.
 QLineEdit* addPathRow(QFormLayout* form, const QString& caption, const QString& name, QToolButton*& browse) {
     auto* row = new QWidget;
@@ -40,8 +39,9 @@ QLineEdit* addPathRow(QFormLayout* form, const QString& caption, const QString& 
     edit->setObjectName(QStringLiteral("ed") + name);
     browse = new QToolButton;
     browse->setObjectName(QStringLiteral("btn") + name);
-    browse->setText(browseText);
-    browse->setToolTip(QStringLiteral("Browse"));
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(OptionsDialog::tr("Browse"));
+    browse->setAccessibleName(OptionsDialog::tr("Browse"));
     layout->addWidget(edit, 1);
     layout->addWidget(browse);
     auto* label = new QLabel(caption);
@@ -54,11 +54,21 @@ QLineEdit* addPathRow(QFormLayout* form, const QString& caption, const QString& 
 }  // namespace
 
 const std::vector<OptionsDialog::Language>& OptionsDialog::languages() {
+    // clang-format off
     static const std::vector<Language> table = {
-        {"English", 8},  {"Dutch", 7},    {"French", 10},     {"German", 11},
-        {"Italian", 15}, {"Polish", 18},  {"Portuguese", 19}, {"Norwegian", 22},
-        {"Spanish", 24}, {"Swedish", 30}, {"Danish", 32},
+        {QT_TR_NOOP("English"),    8},
+        {QT_TR_NOOP("Dutch"),      7},
+        {QT_TR_NOOP("French"),     10},
+        {QT_TR_NOOP("German"),     11},
+        {QT_TR_NOOP("Italian"),    15},
+        {QT_TR_NOOP("Polish"),     18},
+        {QT_TR_NOOP("Portuguese"), 19},
+        {QT_TR_NOOP("Norwegian"),  22},
+        {QT_TR_NOOP("Spanish"),    24},
+        {QT_TR_NOOP("Swedish"),    30},
+        {QT_TR_NOOP("Danish"),     32},
     };
+    // clang-format on
     return table;
 }
 
@@ -68,24 +78,26 @@ OptionsDialog::OptionsDialog(UserDialogs& dialogs, QWidget* parent)
       m_dialogs(dialogs) {
     initIconResources();
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/options.svg")));
 
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("pcOptions"));
-    m_pages->addTab(createGeneralPage(), QStringLiteral("&General"));
-    m_pages->addTab(createColumnsPage(), QStringLiteral("&Columns"));
+    m_pages->addTab(createGeneralPage(), tr("&General"));
+    m_pages->addTab(createColumnsPage(), tr("&Columns"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                         QDialogButtonBox::RestoreDefaults);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    QPushButton* defaults = buttons->button(QDialogButtonBox::RestoreDefaults);
+    defaults->setObjectName(QStringLiteral("btnRestoreDefaults"));
+    defaults->setToolTip(tr("Set the settings of the page shown back to their defaults"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(defaults, &QPushButton::clicked, this, &OptionsDialog::restoreDefaults);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
@@ -93,6 +105,8 @@ OptionsDialog::OptionsDialog(UserDialogs& dialogs, QWidget* parent)
     // The dialog keeps one size; it never shrinks below the designed client area.
     setFixedSize(sizeHint().expandedTo(QSize(329, 321)));
 }
+
+OptionsDialog::~OptionsDialog() = default;
 
 QWidget* OptionsDialog::createGeneralPage() {
     auto* page = new QWidget;
@@ -102,24 +116,23 @@ QWidget* OptionsDialog::createGeneralPage() {
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
 
     QToolButton* browse = nullptr;
-    m_gameDir = addPathRow(form, QStringLiteral("Game Directory:"), QStringLiteral("GameDir"), browse);
+    m_gameDir = addPathRow(form, tr("Game Directory:"), QStringLiteral("GameDir"), browse);
     connect(browse, &QToolButton::clicked, this, &OptionsDialog::chooseGameDir);
-    m_saveDir = addPathRow(form, QStringLiteral("Save Directory:"), QStringLiteral("SaveDir"), browse);
+    m_saveDir = addPathRow(form, tr("Save Directory:"), QStringLiteral("SaveDir"), browse);
     connect(browse, &QToolButton::clicked, this, &OptionsDialog::chooseSaveDir);
-    m_langDb = addPathRow(form, QStringLiteral("Language Database:"), QStringLiteral("LangDB"), browse);
+    m_langDb = addPathRow(form, tr("Language Database:"), QStringLiteral("LangDB"), browse);
     connect(browse, &QToolButton::clicked, this, &OptionsDialog::chooseLangDb);
 
     m_language = new IntegerComboBox;
     m_language->setObjectName(QStringLiteral("cmbLanguage"));
     m_language->setSorted(true);
-    for (const Language& language : languages())
-        m_language->addItem(QString::fromLatin1(language.name), language.id);
-    auto* languageLabel = new QLabel(QStringLiteral("Language:"));
+    for (const Language& language : languages()) m_language->addItem(tr(language.name), language.id);
+    auto* languageLabel = new QLabel(tr("Language:"));
     languageLabel->setObjectName(QStringLiteral("lblLanguage"));
     languageLabel->setBuddy(m_language);
     form->addRow(languageLabel, m_language);
 
-    m_loadLangDb = new QCheckBox(QStringLiteral("Load Language Database"));
+    m_loadLangDb = new QCheckBox(tr("Load Language Database"));
     m_loadLangDb->setObjectName(QStringLiteral("cbLoadLangDB"));
     form->addRow(m_loadLangDb);
     return page;
@@ -132,7 +145,7 @@ QWidget* OptionsDialog::createColumnsPage() {
     m_columns = new QListWidget;
     m_columns->setObjectName(QStringLiteral("lbColumns"));
     m_columns->setUniformItemSizes(true);
-    m_defaultColumns = new QCheckBox(QStringLiteral("Use Default Columns"));
+    m_defaultColumns = new QCheckBox(tr("Use Default Columns"));
     m_defaultColumns->setObjectName(QStringLiteral("cbDefaultColumns"));
     connect(m_defaultColumns, &QCheckBox::toggled, this, &OptionsDialog::defaultColumnsToggled);
     layout->addWidget(m_columns, 1);
@@ -198,22 +211,44 @@ bool OptionsDialog::edit(OptionsValues& values, const QStringList& columnCaption
 }
 
 void OptionsDialog::chooseGameDir() {
-    const QString dir =
-        m_dialogs.existingDirectory(this, QStringLiteral("Find Game Directory"), m_gameDir->text());
+    const QString dir = m_dialogs.existingDirectory(this, tr("Find Game Directory"), m_gameDir->text());
     if (!dir.isEmpty()) m_gameDir->setText(dir);
 }
 
 void OptionsDialog::chooseSaveDir() {
-    const QString dir =
-        m_dialogs.existingDirectory(this, QStringLiteral("Find Save Directory"), m_saveDir->text());
+    const QString dir = m_dialogs.existingDirectory(this, tr("Find Save Directory"), m_saveDir->text());
     if (!dir.isEmpty()) m_saveDir->setText(dir);
 }
 
 void OptionsDialog::chooseLangDb() {
-    const QString file =
-        m_dialogs.openFileName(this, QStringLiteral("Find Language Database"), m_langDb->text(),
-                               QStringLiteral("Language Database (lang_db.dat)"));
+    const QString file = m_dialogs.openFileName(this, tr("Find Language Database"), m_langDb->text(),
+                                                tr("Language Database (lang_db.dat)"));
     if (!file.isEmpty()) m_langDb->setText(file);
+}
+
+void OptionsDialog::setDiscoverySources(const DiscoverySources& sources) {
+    m_sources = std::make_unique<DiscoverySources>(sources);
+}
+
+void OptionsDialog::restoreDefaults() {
+    if (m_pages->currentWidget()->objectName() == QLatin1String("tsColumns")) {
+        // The designed columns, ticked in the list, which the user may then change.
+        m_defaultColumns->setChecked(false);
+        for (int row = 0; row < m_columns->count(); ++row) {
+            QListWidgetItem* item = m_columns->item(row);
+            item->setCheckState(item->data(Qt::UserRole).toInt() < defaultColumnCount ? Qt::Checked
+                                                                                      : Qt::Unchecked);
+        }
+        return;
+    }
+    // What a first run finds: the folders and the language database discovered, English.
+    Settings defaults;
+    defaults.discover(m_sources ? *m_sources : Settings::systemSources());
+    m_gameDir->setText(defaults.gameDir);
+    m_saveDir->setText(defaults.saveDir);
+    m_langDb->setText(defaults.langDb);
+    m_language->selectId(defaults.languageId);
+    m_loadLangDb->setChecked(defaults.loadLangDb);
 }
 
 void OptionsDialog::defaultColumnsToggled(bool checked) {

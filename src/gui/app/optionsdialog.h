@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -15,6 +16,7 @@ namespace varrow {
 
 class IntegerComboBox;
 class UserDialogs;
+struct DiscoverySources;
 
 // What the options dialog edits: the folders, the language database and its language, and which
 // columns of the player list are shown.
@@ -33,6 +35,7 @@ class OptionsDialog : public QDialog {
 
 public:
     explicit OptionsDialog(UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Fills from values and the column captions (column-index order), shows modally; on OK writes
     // values and returns true. On Cancel values stay exactly as they were.
@@ -52,11 +55,17 @@ public:
     // The columns "Use Default Columns" shows: indexes 0 up to this one, exclusive.
     static constexpr int defaultColumnCount = 10;
 
+    // Where Restore Defaults looks for the folders and the language database; the system's own
+    // unless set.
+    void setDiscoverySources(const DiscoverySources& sources);
+
 private slots:
     void chooseGameDir();
     void chooseSaveDir();
     void chooseLangDb();
     void defaultColumnsToggled(bool checked);
+    // Restore Defaults: the settings of the page shown go back to a first run's.
+    void restoreDefaults();
 
 private:
     QWidget* createGeneralPage();
@@ -72,6 +81,7 @@ private:
     QListWidget* m_columns = nullptr;
     QCheckBox* m_defaultColumns = nullptr;
     int m_columnCount = 0;
+    std::unique_ptr<DiscoverySources> m_sources;
 };
 
 }  // namespace varrow

@@ -6,15 +6,47 @@
 namespace varrow {
 
 ResultListModel::ResultListModel(ResultList& search, QObject* parent)
-    : QAbstractTableModel(parent), m_search(search) {}
+    : QAbstractTableModel(parent), m_search(search) {
+    m_search.setObserver({[this](ListChange change) { aboutToChange(change); },
+                          [this](ListChange change) { changed(change); }});
+}
+
+ResultListModel::~ResultListModel() {
+    m_search.setObserver({});
+}
 
 Person* ResultListModel::player(int row) const {
     return m_search.rowPlayer(row);
 }
 
-void ResultListModel::reload() {
-    beginResetModel();
-    endResetModel();
+void ResultListModel::aboutToChange(ListChange change) {
+    m_change = change;
+    if (change != ListChange::Reordered) {
+        beginResetModel();
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_moving = persistentIndexList();
+    m_movingResults.clear();
+    m_movingResults.reserve(static_cast<size_t>(m_moving.size()));
+    for (const QModelIndex& index : m_moving) m_movingResults.push_back(m_search.resultOfRow(index.row()));
+}
+
+void ResultListModel::changed(ListChange change) {
+    if (change != ListChange::Reordered) {
+        endResetModel();
+        return;
+    }
+    QModelIndexList moved;
+    moved.reserve(m_moving.size());
+    for (qsizetype i = 0; i < m_moving.size(); ++i) {
+        const int row = m_search.rowOfResult(m_movingResults[static_cast<size_t>(i)]);
+        moved.push_back(row >= 0 ? index(row, m_moving[i].column()) : QModelIndex());
+    }
+    changePersistentIndexList(m_moving, moved);
+    m_moving.clear();
+    m_movingResults.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int ResultListModel::rowCount(const QModelIndex& parent) const {
@@ -45,8 +77,12 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal) return {};
     const ResultColumn* column = resultColumn(section);
     if (!column) return {};
-    // Captions stay left-aligned: a right-aligned caption beside the sort arrow loses its start.
     if (role == Qt::DisplayRole) return QString::fromLatin1(column->title);
+    // Captions line up with their cells; the columns are sized to hold the caption and the arrow.
+    if (role == Qt::TextAlignmentRole)
+        return static_cast<int>(
+            (column->alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+            Qt::AlignVCenter);
     return {};
 }
 

@@ -24,6 +24,8 @@ const QString WindowLeftKey = QStringLiteral("WindowLeft");
 const QString WindowTopKey = QStringLiteral("WindowTop");
 const QString RecentGamesKey = QStringLiteral("RecentGames");
 const QString CriteriaDirKey = QStringLiteral("CriteriaDir");
+const QString SortColumnKey = QStringLiteral("SortColumn");
+const QString SortDirectionKey = QStringLiteral("SortDirection");
 const QString ColumnsGroup = QStringLiteral("Columns/Players");
 const QString PositionKey = QStringLiteral("Position%1");
 const QString VisibleKey = QStringLiteral("Visible%1");
@@ -86,6 +88,11 @@ void Settings::load(const QSettings& store, const DiscoverySources& sources) {
         if (!game.isEmpty() && recentGames.size() < maxRecentGames && !recentGames.contains(game))
             recentGames << game;
     criteriaDir = store.value(CriteriaDirKey).toString();
+    if (const auto value = storedInt(store, SortColumnKey);
+        value && *value >= 0 && *value < ResultColumnCount)
+        sortColumn = *value;
+    if (const auto value = storedInt(store, SortDirectionKey); value && (*value == 0 || *value == 1))
+        sortDirection = *value == 0 ? SortDirection::Ascending : SortDirection::Descending;
 
     if (gameDir.isEmpty() || saveDir.isEmpty() || exportDir.isEmpty() || langDb.isEmpty()) discover(sources);
 }
@@ -104,6 +111,8 @@ void Settings::save(QSettings& store) const {
     if (window.top) store.setValue(WindowTopKey, *window.top);
     store.setValue(RecentGamesKey, recentGames);
     store.setValue(CriteriaDirKey, criteriaDir);
+    store.setValue(SortColumnKey, sortColumn);
+    store.setValue(SortDirectionKey, sortDirection == SortDirection::Ascending ? 0 : 1);
     store.beginGroup(ColumnsGroup);
     for (int32_t n = 0; n < ResultColumnCount; ++n) {
         const ColumnSetting& column = columns.setting(n);
@@ -143,7 +152,10 @@ void Settings::discover(const DiscoverySources& sources) {
 
 DiscoverySources Settings::systemSources() {
     DiscoverySources sources;
+    // The user's documents folder where there is one; the home folder where there is none.
     sources.documentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (sources.documentsDir.isEmpty() || !QFileInfo(sources.documentsDir).isDir())
+        sources.documentsDir = QDir::homePath();
     sources.exists = [](const QString& path) { return QFileInfo::exists(path); };
 #ifdef Q_OS_WIN
     const QSettings install(

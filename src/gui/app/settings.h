@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/search/columnlayout.h"
+#include "core/search/resultlist.h"
 
 class QSettings;
 
@@ -51,6 +52,9 @@ public:
     WindowPlacement window;
     // Per column index: display position, shown, width.
     ColumnLayout columns;
+    // The list's sort, applied to every fill and kept for the next run.
+    int32_t sortColumn = NameColumn;
+    SortDirection sortDirection = SortDirection::Ascending;
     // The last games loaded, the most recent first.
     QStringList recentGames;
     // The search criteria window's folder for criteria files.

@@ -88,13 +88,13 @@ void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
         } else if (row.value) {
             row.value->setText(info.value);
             if (info.kind == InfoValueKind::Rating && !info.value.isEmpty())
-                row.band = attributeBand(static_cast<int>(info.number));
+                row.band = attributeBand(static_cast<int>(info.number), info.reversed);
         }
         if (row.change) {
             const int32_t change = info.change.value_or(0);
             row.change->setText(change != 0 ? formatChangeNumber(change) : QString());
             row.change->setVisible(info.change.has_value());
-            row.better = (change > 0) != info.lowerIsBetter;
+            row.better = (change > 0) != info.reversed;
         }
     }
     paintValues();

@@ -1,6 +1,11 @@
 #include "gui/playerinfo/comparewindow.h"
 
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -8,6 +13,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/playerinfo.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/bandcolors.h"
 
 namespace varrow {
@@ -15,6 +21,7 @@ namespace varrow {
 namespace {
 
 constexpr int BestRole = Qt::UserRole + 1;
+constexpr size_t MaxCompared = 4;
 
 // The groups compared, in the order of the player window's pages. The old positions repeat the
 // positions' single ratings and are left out.
@@ -28,21 +35,67 @@ constexpr InfoGroupId ComparedGroups[] = {
 
 }  // namespace
 
-CompareWindow::CompareWindow(QWidget* parent) : QDialog(parent), m_table(new QTableWidget(this)) {
+CompareWindow::CompareWindow(QWidget* parent)
+    : QDialog(parent),
+      m_table(new QTableWidget(this)),
+      m_addMyBest(new QPushButton(tr("Add My &Best"), this)) {
     setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Compare Players"));
+    setWindowTitle(tr("Compare Players"));
+    setSizeGripEnabled(true);
     m_table->setObjectName(QStringLiteral("twCompare"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each player's column is as wide as his name and club; four that do not fit scroll sideways.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setAlternatingRowColors(true);
+    m_addMyBest->setObjectName(QStringLiteral("btnAddMyBest"));
+    m_addMyBest->setAutoDefault(false);
+    m_addMyBest->setToolTip(tr("Add your club's best player in the first player's position"));
+    connect(m_addMyBest, &QPushButton::clicked, this, &CompareWindow::addMyBest);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_addMyBest);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_table);
-    resize(640, 640);
+    layout->addLayout(buttons);
+}
+
+void CompareWindow::fitToTable() {
+    // As large as the table wants, within the screen; the table scrolls beyond that.
+    const QHeaderView* columns = m_table->horizontalHeader();
+    const QHeaderView* rows = m_table->verticalHeader();
+    const int frame = 2 * m_table->frameWidth();
+    const int scrollBar = m_table->verticalScrollBar()->sizeHint().width();
+    QSize wanted(rows->sizeHint().width() + columns->length() + frame + scrollBar,
+                 columns->sizeHint().height() + rows->length() + frame);
+    const QMargins margins = layout()->contentsMargins();
+    wanted += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (m_addMyBest->isVisibleTo(this))
+        wanted.rheight() += m_addMyBest->sizeHint().height() + layout()->spacing();
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted);
+}
+
+Person* CompareWindow::myBest() const {
+    if (!m_myClub || m_players.empty() || m_players.size() >= MaxCompared) return nullptr;
+    const PlayerView* first = m_players.front()->asPlayer();
+    if (!first) return nullptr;
+    Person* best = bestOfClub(*m_myClub, first->scoutRating()->bestGroup());
+    return std::find(m_players.begin(), m_players.end(), best) == m_players.end() ? best : nullptr;
+}
+
+void CompareWindow::addMyBest() {
+    Person* best = myBest();
+    if (!best || !m_game) return;
+    std::vector<Person*> players = m_players;
+    players.push_back(best);
+    fill(players, *m_game);
+    fitToTable();
 }
 
 void CompareWindow::addSection(const QString& title) {
@@ -79,7 +132,8 @@ void CompareWindow::addRow(const Row& row) {
         const bool marked = differ && cell.comparable && cell.number == best;
         item->setData(BestRole, marked);
         if (row.banded && cell.comparable)
-            item->setForeground(bandColor(attributeBand(static_cast<int>(cell.number)), palette()));
+            item->setForeground(
+                bandColor(attributeBand(static_cast<int>(cell.number), row.lowerIsBetter), palette()));
         if (marked) {
             QFont bold = item->font();
             bold.setBold(true);
@@ -94,6 +148,10 @@ void CompareWindow::addRow(const Row& row) {
 }
 
 void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameDatabase& game) {
+    m_game = &game;
+    m_players.clear();
+    for (Person* player : players)
+        if (player) m_players.push_back(player);
     m_table->clear();
     m_table->setRowCount(0);
     m_rowKeys.clear();
@@ -110,13 +168,12 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         for (const PlayerInfo& info : infos) row.cells.push_back({text(info)});
         return row;
     };
-    const QString player = QStringLiteral("Player");
+    const QString player = tr("Player");
     addSection(player);
-    addRow(textRow(player, QStringLiteral("Squad"), [](const PlayerInfo& i) { return i.teamName; }));
-    addRow(textRow(player, QStringLiteral("Position"), [](const PlayerInfo& i) { return i.positionText; }));
-    addRow(textRow(player, QStringLiteral("Nationality"), [](const PlayerInfo& i) { return i.nationality; }));
-    addRow(
-        textRow(player, QStringLiteral("Age"), [](const PlayerInfo& i) { return QString::number(i.age); }));
+    addRow(textRow(player, tr("Squad"), [](const PlayerInfo& i) { return i.teamName; }));
+    addRow(textRow(player, tr("Position"), [](const PlayerInfo& i) { return i.positionText; }));
+    addRow(textRow(player, tr("Nationality"), [](const PlayerInfo& i) { return i.nationality; }));
+    addRow(textRow(player, tr("Age"), [](const PlayerInfo& i) { return QString::number(i.age); }));
 
     for (InfoGroupId id : ComparedGroups) {
         if (infos.empty()) break;
@@ -125,7 +182,8 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         for (size_t r = 0; r < first.rows.size(); ++r) {
             const InfoRow& shape = first.rows[r];
             if (shape.isGap()) continue;
-            Row row{first.title, shape.caption, {}, shape.lowerIsBetter, shape.kind == InfoValueKind::Rating};
+            // A reversed attribute is best where it is lowest, and its colours read the other way.
+            Row row{first.title, shape.caption, {}, shape.reversed, shape.kind == InfoValueKind::Rating};
             for (const PlayerInfo& info : infos) {
                 const InfoRow& value = info.group(id).rows[r];
                 row.cells.push_back({value.value, value.number, value.hasNumber()});
@@ -134,10 +192,10 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
         }
     }
 
-    const QString contract = QStringLiteral("Contract");
+    const QString contract = tr("Contract");
     addSection(contract);
-    Row value{contract, QStringLiteral("Value"), {}, false, false};
-    Row wage{contract, QStringLiteral("Wage"), {}, true, false};  // the cheaper player to keep is marked
+    Row value{contract, tr("Value"), {}, false, false};
+    Row wage{contract, tr("Wage"), {}, true, false};  // the cheaper player to keep is marked
     for (const PlayerInfo& info : infos) {
         value.cells.push_back({formatPounds(info.value), static_cast<double>(info.value), true});
         if (info.hasClubContract)
@@ -148,11 +206,13 @@ void CompareWindow::fill(const std::vector<Person*>& players, const SaveGameData
     addRow(value);
     addRow(wage);
     m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_addMyBest->setVisible(m_myClub != nullptr);
+    m_addMyBest->setEnabled(myBest() != nullptr);
 }
 
 void CompareWindow::showPlayers(const std::vector<Person*>& players, const SaveGameDatabase& game) {
     fill(players, game);
+    fitToTable();
     exec();
 }
 

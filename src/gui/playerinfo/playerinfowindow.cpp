@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/game/earliersave.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
+#include "core/search/myclub.h"
 #include "gui/playerinfo/attributegroupbox.h"
 #include "gui/playerinfo/infogroupbox.h"
 
@@ -27,6 +29,9 @@ constexpr const char* GroupObjectNames[InfoGroupCount] = {
 
 // The classic window draws its groups 160 pixels wide and its info boxes 244 wide and at most 202
 // high, with 13-pixel lines; with a larger font everything grows with the line.
+// The name line's font against the window's.
+constexpr double HeaderFontScale = 1.6;
+
 int scaled(int pixels, int lineHeight) {
     return pixels * std::max(13, lineHeight) / 13;
 }
@@ -44,13 +49,15 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     : QDialog(parent),
       m_nameClub(new QLabel(this)),
       m_positionAge(new QLabel(this)),
+      m_yourBestHere(new QLabel(this)),
       m_pages(new QTabWidget(this)),
       m_profileFirst(nullptr),
       m_hiddenFirst(nullptr),
       m_loan(nullptr),
       m_protection(nullptr),
-      m_overview(new InfoGroupBox(QStringLiteral("Overview"))),
-      m_contracts(new InfoGroupBox(QStringLiteral("Contract Details"))) {
+      m_overview(new InfoGroupBox(tr("Overview"))),
+      m_contracts(new InfoGroupBox(tr("Contract Details"))),
+      m_findSimilar(new QPushButton(tr("Find &Similar Players"), this)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("frmPlayerInfo"));
     const int lineHeight = fontMetrics().height();
@@ -62,14 +69,22 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     headerLayout->setSpacing(2);
     m_nameClub->setObjectName(QStringLiteral("lblNameClub"));
     m_positionAge->setObjectName(QStringLiteral("lblPositionAge"));
+    // The name line stands out by its size relative to the user's font, so it grows with it.
     QFont big = m_nameClub->font();
     big.setBold(true);
-    big.setPixelSize(19);
+    if (big.pointSizeF() > 0)
+        big.setPointSizeF(big.pointSizeF() * HeaderFontScale);
+    else
+        big.setPixelSize(qRound(big.pixelSize() * HeaderFontScale));
     m_nameClub->setFont(big);
     QFont bold = m_positionAge->font();
     bold.setBold(true);
     m_positionAge->setFont(bold);
-    for (QLabel* label : {m_nameClub, m_positionAge}) {
+    // Shown only when the user's club has someone in the player's position group.
+    m_yourBestHere->setObjectName(QStringLiteral("lblYourBestHere"));
+    m_yourBestHere->setAccessibleName(tr("Your best player in this position"));
+    m_yourBestHere->hide();
+    for (QLabel* label : {m_nameClub, m_positionAge, m_yourBestHere}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
         headerLayout->addWidget(label);
@@ -97,29 +112,29 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
         layout->addStretch(1);
     };
 
-    QHBoxLayout* profile = addPage("tsProfile", QStringLiteral("&Profile"));
+    QHBoxLayout* profile = addPage("tsProfile", tr("&Profile"));
     m_profileFirst = column(profile);
     stack(m_profileFirst, {groupBox(InfoGroupId::Technical)});
     stack(column(profile), {groupBox(InfoGroupId::Mental)});
     stack(column(profile), {groupBox(InfoGroupId::Physical)});
 
-    QHBoxLayout* hidden = addPage("tsHidden", QStringLiteral("&Hidden"));
+    QHBoxLayout* hidden = addPage("tsHidden", tr("&Hidden"));
     m_hiddenFirst = column(hidden);
     stack(m_hiddenFirst, {groupBox(InfoGroupId::Goalkeeping)});
     stack(column(hidden), {groupBox(InfoGroupId::HiddenAttributes)});
     column(hidden);
 
-    QHBoxLayout* positions = addPage("tsPositions", QStringLiteral("P&ositions"));
+    QHBoxLayout* positions = addPage("tsPositions", tr("P&ositions"));
     stack(column(positions), {groupBox(InfoGroupId::Positions)});
     stack(column(positions), {groupBox(InfoGroupId::OldPositions)});
     stack(column(positions), {groupBox(InfoGroupId::NewPositions)});
 
-    QHBoxLayout* ability = addPage("tsAbility", QStringLiteral("&Ability"));
+    QHBoxLayout* ability = addPage("tsAbility", tr("&Ability"));
     stack(column(ability), {groupBox(InfoGroupId::Ability), groupBox(InfoGroupId::Reputation)});
     stack(column(ability), {groupBox(InfoGroupId::ScoutRating)});
     stack(column(ability), {groupBox(InfoGroupId::PersonData)});
 
-    QHBoxLayout* information = addPage("tsInformation", QStringLiteral("&Information"));
+    QHBoxLayout* information = addPage("tsInformation", tr("&Information"));
     m_overview->setObjectName(QStringLiteral("gbOverview"));
     m_contracts->setObjectName(QStringLiteral("gbContractDetails"));
     // The boxes share the page's width, so long squad-status texts fit beside their captions.
@@ -145,10 +160,23 @@ PlayerInfoWindow::PlayerInfoWindow(QWidget* parent)
     m_loan = groupBox(InfoGroupId::Physical)->addNote();
     m_protection = groupBox(InfoGroupId::Physical)->addNote();
 
+    m_findSimilar->setObjectName(QStringLiteral("btnFindSimilar"));
+    m_findSimilar->setAutoDefault(false);
+    m_findSimilar->setToolTip(tr("List the players most like this one"));
+    connect(m_findSimilar, &QPushButton::clicked, this, [this] {
+        Person* player = m_player;
+        accept();
+        if (player) emit findSimilarRequested(player);
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_findSimilar);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(header);
     layout->addWidget(m_pages);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -172,6 +200,7 @@ void PlayerInfoWindow::placeGoalkeeping(bool goalkeeperLayout) {
 }
 
 void PlayerInfoWindow::fill(Person& player, const SaveGameDatabase& game) {
+    m_player = &player;
     std::optional<ChangesSince> changes;
     if (m_earlier) changes = ChangesSince{m_earlier->sinceText(), m_earlier->find(player.uniqueID)};
     const PlayerInfo info = makePlayerInfo(player, game.gameDate, changes ? &*changes : nullptr);
@@ -182,6 +211,8 @@ void PlayerInfoWindow::fill(Person& player, const SaveGameDatabase& game) {
                              info.changesSince);
     m_nameClub->setText(info.nameClub);
     m_positionAge->setText(info.positionAge);
+    m_yourBestHere->setText(yourBestHereText(m_myClub, player));
+    m_yourBestHere->setVisible(!m_yourBestHere->text().isEmpty());
     placeGoalkeeping(info.goalkeeperLayout);
     for (int i = 0; i < InfoGroupCount; ++i)
         m_groups[static_cast<size_t>(i)]->setRows(info.groups[static_cast<size_t>(i)].rows);

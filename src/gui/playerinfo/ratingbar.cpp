@@ -16,26 +16,37 @@ void RatingBar::setValue(double percent, const QString& text) {
     update();
 }
 
+int RatingBar::textWidth() const {
+    // Room for the widest percentage, "100.00 %", in the user's locale.
+    return fontMetrics().horizontalAdvance(QStringLiteral("100.00 %")) + fontMetrics().averageCharWidth();
+}
+
 QSize RatingBar::sizeHint() const {
-    // Room for "100.00 %" and a little air.
-    return {fontMetrics().horizontalAdvance(QStringLiteral("100.00 %")) + 10, fontMetrics().height()};
+    // The bar beside the text, at least as long as the text is wide.
+    const int gap = fontMetrics().averageCharWidth();
+    return {2 * textWidth() + gap, fontMetrics().height()};
+}
+
+QRect RatingBar::barRect() const {
+    const int gap = fontMetrics().averageCharWidth();
+    return QRect(0, 1, std::max(0, width() - textWidth() - gap), height() - 2);
 }
 
 void RatingBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 1, -1, -1);
+    // The bar stands left of its text, never under it, so the text reads the same at any percentage.
+    const QRect frame = barRect().adjusted(0, 0, -1, -1);
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Base));
     painter.drawRect(frame);
     if (!m_text.isEmpty()) {
         QRect filled = frame.adjusted(1, 1, 0, 0);
         filled.setWidth(static_cast<int>(filled.width() * m_percent / 100.0));
-        QColor fill = palette().color(QPalette::Highlight);
-        fill.setAlpha(110);
-        painter.fillRect(filled, fill);
+        painter.fillRect(filled, palette().color(QPalette::Highlight));
     }
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(frame, Qt::AlignCenter, m_text);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(width() - textWidth(), 0, textWidth(), height()),
+                     Qt::AlignRight | Qt::AlignVCenter, m_text);
 }
 
 }  // namespace varrow

@@ -5,7 +5,7 @@
 
 namespace varrow {
 
-// A scout-rating percentage drawn as a bar, its text written over it.
+// A scout-rating percentage drawn as a bar, its text written at the right beside it.
 class RatingBar : public QWidget {
     Q_OBJECT
 
@@ -18,6 +18,9 @@ public:
     QString text() const { return m_text; }
 
     QSize sizeHint() const override;
+    // Where the bar is drawn: the width left of the text.
+    QRect barRect() const;
+    int textWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,5 @@
 #include "gui/search/clublistmodel.h"
 
-#include <QSize>
-
 #include "core/search/teamsearch.h"
 
 namespace varrow {
@@ -15,15 +13,8 @@ int ClubListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ClubListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    switch (role) {
-        case Qt::DisplayRole:
-            return m_teamSearch.clubRowText(index.row());
-        case Qt::SizeHintRole:
-            // The view stretches the row across its width; only the height counts.
-            return QSize(1, rowHeight);
-        default:
-            return {};
-    }
+    if (role == Qt::DisplayRole) return m_teamSearch.clubRowText(index.row());
+    return {};
 }
 
 void ClubListModel::refresh() {

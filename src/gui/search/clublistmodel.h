@@ -12,8 +12,6 @@ class ClubListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    static constexpr int rowHeight = 16;
-
     explicit ClubListModel(const TeamSearch& teamSearch, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -51,6 +51,9 @@ public:
     // "3 criteria set": how many criteria a search with the shown values would apply.
     QString summaryText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void resetControls();
     void saveCriteria();
@@ -74,6 +77,9 @@ private:
     QWidget* buildGeneralPage();
     QWidget* buildContractPage();
     QWidget* buildAttributePage(size_t first, size_t count);
+    // "Command Of Area:"
+    static QString attributeLabel(const AttributeCriterion& attribute);
+    static QString criteriaFileFilter();
 
     // The controls, named after their field as the criteria's tables name it.
     CriteriaSpinBox* spin(IntegerField SearchCriteria::*field, const QString& name);
@@ -96,8 +102,8 @@ private:
     UserDialogs& m_dialogs;
     WriteGuard* m_writeGuard = nullptr;
     QString m_criteriaDir;
-    // Holds the shown values and the lists, so that the summary can ask the criteria which are set.
-    PlayerFilter m_shown;
+    // The shown values and the lists, for the summary's count of the criteria set.
+    SearchCriteria m_shown;
     bool m_showing = false;
 
     QTabWidget* m_pages = nullptr;

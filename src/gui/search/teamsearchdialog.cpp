@@ -1,6 +1,7 @@
 #include "gui/search/teamsearchdialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -18,26 +19,34 @@
 namespace varrow {
 
 namespace {
-constexpr int ControlWidth = 169;
-constexpr int ListHeight = 137;
-constexpr QSize ButtonSize(81, 25);
+// The club list shows this many rows before it scrolls; the controls are wide enough for this many
+// characters of a club's name.
+constexpr int VisibleClubRows = 8;
+constexpr int NameCharacters = 24;
 }  // namespace
 
 TeamSearchDialog::TeamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_teamSearch(teamSearch) {
     setObjectName(QStringLiteral("frmTeamSearch"));
-    setWindowTitle(QStringLiteral("Team Search"));
+    setWindowTitle(tr("Team Search"));
     setModal(true);
+    setSizeGripEnabled(true);
 
+    auto* searchLabel = new QLabel(tr("&Club:"));
+    searchLabel->setObjectName(QStringLiteral("lblClubSearch"));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("edClubSearch"));
-    m_search->setFixedWidth(ControlWidth);
-    m_search->setPlaceholderText(QStringLiteral("Club name"));
+    m_search->setPlaceholderText(tr("Club name"));
+    m_search->setToolTip(tr("The clubs whose names contain the text typed are listed as you type"));
+    searchLabel->setBuddy(m_search);
 
     m_clubs = new ClubListModel(m_teamSearch, this);
     m_clubList = new QListView;
     m_clubList->setObjectName(QStringLiteral("lbClubList"));
-    m_clubList->setFixedSize(ControlWidth, ListHeight);
+    m_clubList->setAccessibleName(tr("Clubs"));
+    m_clubList->setMinimumWidth(m_clubList->fontMetrics().averageCharWidth() * NameCharacters);
+    m_clubList->setMinimumHeight(m_clubList->fontMetrics().lineSpacing() * VisibleClubRows +
+                                 2 * m_clubList->frameWidth());
     m_clubList->setUniformItemSizes(true);
     m_clubList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_clubList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -45,33 +54,29 @@ TeamSearchDialog::TeamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
     m_clubList->setModel(m_clubs);
     m_clubList->installEventFilter(this);
 
-    auto* squadLabel = new QLabel(QStringLiteral("Squad:"));
+    auto* squadLabel = new QLabel(tr("S&quad:"));
     squadLabel->setObjectName(QStringLiteral("lblSquad"));
     m_squads = new QComboBox;
     m_squads->setObjectName(QStringLiteral("cmbSquad"));
-    m_squads->setFixedWidth(ControlWidth);
     squadLabel->setBuddy(m_squads);
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setFixedSize(ButtonSize);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    m_cancel->setFixedSize(ButtonSize);
+    // Enter in the edit or the list takes the selected club: only OK is ever the default button.
     m_cancel->setAutoDefault(false);
+    m_ok->setAutoDefault(false);
+    m_ok->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(searchLabel);
     layout->addWidget(m_search);
-    layout->addWidget(m_clubList);
+    layout->addWidget(m_clubList, 1);
     layout->addWidget(squadLabel);
     layout->addWidget(m_squads);
-    layout->addSpacing(4);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(buttons);
 
     setTabOrder(m_squads, m_ok);
     setTabOrder(m_ok, m_cancel);
@@ -85,8 +90,8 @@ TeamSearchDialog::TeamSearchDialog(TeamSearch& teamSearch, QWidget* parent)
         if (index.isValid()) accept();
     });
     connect(m_squads, &QComboBox::currentIndexChanged, this, &TeamSearchDialog::squadChosen);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     showState();
 }

@@ -25,6 +25,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(true);
     m_status = panelLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAccessibleName(tr("Status"));
     m_status->setFixedWidth(statusWidth);
 
     // The progress bar lies over the progress text, in the same cell.
@@ -33,8 +34,10 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     m_pbText = panelLabel(m_progressPanel);
     m_pbText->setObjectName(QStringLiteral("pbText"));
+    m_pbText->setAccessibleName(tr("Players found"));
     m_progress = new QProgressBar(m_progressPanel);
     m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setAccessibleName(tr("Progress"));
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
@@ -45,6 +48,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
 
     m_dateLabel = panelLabel(this);
     m_dateLabel->setObjectName(QStringLiteral("date"));
+    m_dateLabel->setAccessibleName(tr("Game date"));
     m_dateLabel->setFixedWidth(dateWidth);
 
     addWidget(m_status);
@@ -58,6 +62,9 @@ QString StatusBar::status() const {
 
 void StatusBar::setStatus(const QString& text) {
     m_status->setText(text);
+    // Never narrower than the classic panel; wide enough for a game's name with its club.
+    const int needed = m_status->fontMetrics().horizontalAdvance(text) + 2 * m_status->margin() + 12;
+    m_status->setFixedWidth(std::clamp(needed, statusWidth, 3 * statusWidth));
     m_status->repaint();
 }
 

@@ -14,6 +14,7 @@
 #include "core/export/csvexport.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/htmlexport.h"
+#include "core/export/tabseparatedtext.h"
 #include "core/export/txtexport.h"
 
 using namespace varrow;
@@ -253,6 +254,13 @@ TEST(Exporters, NamesFromTheGameCannotActAsCommands) {
               "-Minus          | -            | @Sum       \r\n"
               "Tab here        | -            | Line  Break\r\n"
               "Esc [2J         | Key Player   | Fine = ok  \r\n");
+
+    // The copy for the clipboard: the CSV's defence, tab-separated, only the rows asked for.
+    EXPECT_EQ(tabSeparatedText(list, {2, 0, 1}), QStringLiteral("Name\tSquad Status\tClub\n"
+                                                                "Tab here\t-\tLine  Break\n"
+                                                                "'=HYPERLINK(\"x\")\t-\t'+Plus\n"
+                                                                "'-Minus\t-\t'@Sum\n"));
+    EXPECT_EQ(tabSeparatedText(list, {}), QStringLiteral("Name\tSquad Status\tClub\n"));
 
     const std::string html = exportBytes<HtmlExport>(list);
     EXPECT_NE(html.find("<td>Tab\there</td>"), std::string::npos);

@@ -28,7 +28,7 @@ TEST(ColumnLayout, VisibleColumnsInDisplayOrder) {
     EXPECT_EQ(ColumnLayout().visibleColumns(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(ColumnLayout::allColumns().visibleColumns().size(), static_cast<size_t>(ResultColumnCount));
 
-    const ColumnLayout chosen = ColumnLayout::showing({6, 0, 21, 0, -1, 107});
+    const ColumnLayout chosen = ColumnLayout::showing({6, 0, 21, 0, -1, ResultColumnCount});
     EXPECT_EQ(chosen.visibleColumns(), (std::vector<int32_t>{6, 0, 21}));
     EXPECT_EQ(chosen.setting(0).position, 1);
     EXPECT_FALSE(chosen.setting(1).visible);
@@ -49,7 +49,7 @@ TEST(ColumnLayout, VisibleColumnsInDisplayOrder) {
 class ResultListSourceTest : public SearchWorldTest {};
 
 TEST_F(ResultListSourceTest, ExportsTheListAsShown) {
-    search.fillFromClub(db.clubs->get(0));
+    sources.fillFromClub(db.clubs->get(0));
     // By ability, ties in Name order: Tomas, then Pia and Anna twice, then Bebeto.
     search.clickHeader(findResultColumn(QStringLiteral("Ability")));
     const ColumnLayout layout = ColumnLayout::showing({6, 0, 7, 22});
@@ -110,7 +110,7 @@ QByteArray exported(const ExportSource& source) {
 // (German dots, French narrow spaces, none at all in C) and under Indian grouping, which only the
 // locale itself writes.
 TEST_F(ResultListSourceTest, CellValuesWriteAsTheListShowsThem) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const ColumnLayout layout = ColumnLayout::allColumns();
     const ResultListSource source(search, layout);
     ASSERT_GT(source.rowCount(), 0);

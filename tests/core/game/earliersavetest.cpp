@@ -17,6 +17,7 @@
 #include "core/model/playersnapshot.h"
 #include "core/model/playingdata.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "mkgame/worldgenerator.h"
 #include "support/errormessage.h"
 
@@ -137,11 +138,12 @@ TEST_F(SavePair, TheLaterSaveIsTheSameGameAYearOn) {
 TEST_F(SavePair, ChangeColumnsAreTheDifferenceOfTheTwoSaves) {
     const EarlierSave earlier = EarlierSave::read(s_earlierFile);
     ResultList list;
-    list.bindDatabase(s_later);
-    list.fillAllPlayers();
+    ResultSources sources(list);
+    sources.bindDatabase(s_later);
+    sources.fillAllPlayers();
     const auto columnOf = [](const char* title) {
         const int32_t column = findResultColumn(QLatin1String(title));
-        EXPECT_GE(column, 107) << title;
+        EXPECT_GE(column, 108) << title;
         return column;
     };
     const int32_t ability = columnOf("Ability Change"), potential = columnOf("Pot Ability Change"),
@@ -207,8 +209,9 @@ TEST_F(SavePair, ChangeColumnsAreTheDifferenceOfTheTwoSaves) {
 TEST_F(SavePair, PlayersWithoutAChangeSortLastBothWays) {
     const EarlierSave earlier = EarlierSave::read(s_earlierFile);
     ResultList list;
-    list.bindDatabase(s_later);
-    list.fillAllPlayers();
+    ResultSources sources(list);
+    sources.bindDatabase(s_later);
+    sources.fillAllPlayers();
     list.setEarlierSave(&earlier);
     const int32_t ability = findResultColumn(QStringLiteral("Ability Change"));
     for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
@@ -237,15 +240,16 @@ TEST_F(SavePair, AbilityGrownCriterionFindsExactlyThePlayersWhoGrewThatMuch) {
     const EarlierSave earlier = EarlierSave::read(s_earlierFile);
     const auto before = players(*s_earlier);
     ResultList list;
-    list.bindDatabase(s_later);
-    list.filter().criteria().speMinAbilityChange.setValue(5);
+    ResultSources sources(list);
+    sources.bindDatabase(s_later);
+    sources.filter().criteria().speMinAbilityChange.setValue(5);
 
     // Without an earlier save nobody has grown.
-    ASSERT_TRUE(list.playerSearch());
+    ASSERT_TRUE(sources.searchPlayers());
     EXPECT_EQ(list.count(), 0);
 
-    list.setEarlierSave(&earlier);
-    ASSERT_TRUE(list.playerSearch());
+    sources.setEarlierSave(&earlier);
+    ASSERT_TRUE(sources.searchPlayers());
     std::set<int32_t> found;
     for (int32_t row = 0; row < list.count(); ++row) found.insert(list.rowPlayer(row)->uniqueID);
     std::set<int32_t> expected;

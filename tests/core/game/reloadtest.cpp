@@ -16,6 +16,7 @@
 #include "core/model/playingdata.h"
 #include "core/model/team.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "mkgame/worldgenerator.h"
 
 using namespace varrow;
@@ -28,6 +29,7 @@ struct Program {
     QTemporaryDir dir;
     SaveGameDatabase database;
     ResultList search;
+    ResultSources sources{search};
 
     QString write(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
@@ -46,21 +48,21 @@ struct Program {
         } catch (const VarrowError&) {
             loaded = false;
         }
-        search.bindDatabase(&database);
+        sources.bindDatabase(&database);
         return loaded;
     }
 
     // Fills every list the user can see from the loaded game: a search of every player, the team
     // dialog with its first club and that club's squads.
     void useEverything() {
-        search.fillAllPlayers();
+        sources.fillAllPlayers();
         // The name of the first club with teams finds at least that club.
         for (int32_t i = 0; i < database.clubs->count(); ++i)
             if (const Club* club = database.clubs->get(i); club->teams.count() > 0) {
-                search.teamSearchDialog().setSearchText(club->name);
+                sources.teamSearch().setSearchText(club->name);
                 break;
             }
-        search.teamSearchDialog().selectFirstClub();
+        sources.teamSearch().selectFirstClub();
     }
 };
 
@@ -90,13 +92,13 @@ void expectOnlyTheLoadedGame(Program& p, const mkgame::WorldSummary& summary) {
     ASSERT_EQ(p.search.count(), summary.players);
     for (const Person* player : p.search.results()) ASSERT_TRUE(people.count(player));
 
-    const SearchCriteria& criteria = p.search.filter().criteria();
+    const SearchCriteria& criteria = p.sources.filter().criteria();
     EXPECT_EQ(criteria.cmbNation.count(), summary.nations);
     for (const auto& item : criteria.cmbNation.items()) EXPECT_TRUE(nations.count(item.record));
     for (const auto& item : criteria.cmbBased.items()) EXPECT_TRUE(nations.count(item.record));
     for (const auto& item : criteria.cmbDivision.items()) EXPECT_TRUE(competitions.count(item.record));
 
-    const TeamSearch& teamSearch = p.search.teamSearchDialog();
+    const TeamSearch& teamSearch = p.sources.teamSearch();
     EXPECT_FALSE(teamSearch.matchingClubs().empty());
     for (const Club* club : teamSearch.matchingClubs()) EXPECT_TRUE(clubs.count(club));
     for (const TeamSearch::Squad& squad : teamSearch.squads())
@@ -134,8 +136,8 @@ TEST(Reload, NothingOfTheGameBeforeSurvives) {
                                      db.playingData.get(), db.nonPlayingData.get()};
     for (const DatabaseTable* table : tables) EXPECT_EQ(table->count(), 0);
     EXPECT_EQ(p.database.people->playerList.count(), 0);
-    EXPECT_EQ(p.search.filter().criteria().cmbNation.count(), 0);
-    p.search.fillAllPlayers();
+    EXPECT_EQ(p.sources.filter().criteria().cmbNation.count(), 0);
+    p.sources.fillAllPlayers();
     EXPECT_EQ(p.search.count(), 0);
 
     ASSERT_TRUE(p.load(secondPath));

@@ -296,6 +296,13 @@ TEST_F(PlayerInfoText, AttributeBands) {
         {16, AttributeBand::Excellent}, {20, AttributeBand::Excellent},
     };
     for (const auto& [value, band] : cases) EXPECT_EQ(attributeBand(value), band) << value;
+
+    // A reversed attribute reads from the other end: 18 in Controversy is as bad as 3 elsewhere.
+    const std::pair<int, AttributeBand> reversed[] = {
+        {18, AttributeBand::Poor}, {16, AttributeBand::Poor},     {15, AttributeBand::Fair},
+        {10, AttributeBand::Good}, {5, AttributeBand::Excellent}, {1, AttributeBand::Excellent},
+    };
+    for (const auto& [value, band] : reversed) EXPECT_EQ(attributeBand(value, true), band) << value;
 }
 
 // The whole content of the window for one player, read from linked records.
@@ -366,8 +373,19 @@ TEST_F(PlayerInfoContent, GroupsTakeTheirValuesFromTheRecords) {
     const InfoRow& defender = info.group(InfoGroupId::ScoutRating).rows[1];
     EXPECT_EQ(defender.caption, "Defender");
     EXPECT_EQ(defender.value, formatPercent(player.m_scoutRating.dRating));
-    EXPECT_TRUE(findRow(info.group(InfoGroupId::HiddenAttributes), "Dirtiness")->lowerIsBetter);
-    EXPECT_FALSE(findRow(info.group(InfoGroupId::Technical), "Corners")->lowerIsBetter);
+    // Exactly the attributes where a high value is bad are reversed; a keeper's style is not a fault.
+    const std::pair<InfoGroupId, const char*> reversed[] = {
+        {InfoGroupId::HiddenAttributes, "Dirtiness"},
+        {InfoGroupId::HiddenAttributes, "Injury Proneness"},
+        {InfoGroupId::PersonData, "Controversy"},
+    };
+    int reversedRows = 0;
+    for (const InfoGroup& group : info.groups)
+        for (const InfoRow& row : group.rows) reversedRows += row.reversed;
+    EXPECT_EQ(reversedRows, 3);
+    for (const auto& [id, caption] : reversed)
+        EXPECT_TRUE(findRow(info.group(id), caption)->reversed) << caption;
+    EXPECT_FALSE(findRow(info.group(InfoGroupId::Goalkeeping), "Eccentricity")->reversed);
 }
 
 TEST_F(PlayerInfoContent, GoalkeeperLayoutFromRating15) {

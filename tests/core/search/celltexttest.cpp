@@ -35,7 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(CellTextTest, EveryColumnOfAContractedPlayer) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     expectCells(Tomas, {
                            {"Name", "Varek, Tomas"},
                            {"Nation", "Norlund"},
@@ -80,7 +80,7 @@ TEST_F(CellTextTest, EveryColumnOfAContractedPlayer) {
 }
 
 TEST_F(CellTextTest, FallbacksOfFreeAgentsLoanPlayersAndReserves) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     expectCells(Al, {
                         {"Club", ""},
                         {"Division", ""},
@@ -114,7 +114,7 @@ TEST_F(CellTextTest, FallbacksOfFreeAgentsLoanPlayersAndReserves) {
 }
 
 TEST_F(CellTextTest, ScoutRatingShowsTheRatingTextWithTwoDecimals) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const int32_t column = findResultColumn(QStringLiteral("Scout Rating"));
     const QRegularExpression pattern(QStringLiteral("^\\d+\\.\\d\\d % \\((GK|D|DM|M|AM|W|A|\\?)\\)$"));
     for (int32_t row = 0; row < search.count(); ++row) {
@@ -126,7 +126,7 @@ TEST_F(CellTextTest, ScoutRatingShowsTheRatingTextWithTwoDecimals) {
 }
 
 TEST_F(CellTextTest, OutsideTheTableOrTheListIsEmpty) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     EXPECT_EQ(search.cellText(0, -1), QString());
     EXPECT_EQ(search.cellText(0, ResultColumnCount), QString());
     EXPECT_EQ(search.cellText(search.count(), 0), QString());
@@ -146,7 +146,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     player.personData = &personData;
 
     const GameDate gameDate;
-    const PlayerRow row{player, player.playerData(), player.scoutRating(), gameDate};
+    const PlayerRow row{player, player.playerData(), player.scoutRating(), gameDate, NoSimilarity};
     int32_t attributeColumns = 0;
     for (const AttributeInfo& info : attributes) {
         SCOPED_TRACE(info.name);
@@ -162,8 +162,8 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
         EXPECT_EQ(integerValue(row, column), personData.attribute(info.attribute));
         ++attributeColumns;
     }
-    // The 62 attribute columns from 45 on; the change columns follow them.
-    EXPECT_EQ(attributeColumns, 62);
+    // The attribute columns run from 45 up to the Similarity column; the change columns follow it.
+    EXPECT_EQ(attributeColumns, SimilarityColumn - 45);
     EXPECT_EQ(findResultColumn(QStringLiteral("Concentration")), 106);
 
     // Single ratings and group maxima.
@@ -186,7 +186,7 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
     // Without playing or person data every byte reads 0.
     Player bare;
     bare.m_playerData.playingData = nullptr;
-    const PlayerRow bareRow{bare, bare.playerData(), bare.scoutRating(), gameDate};
+    const PlayerRow bareRow{bare, bare.playerData(), bare.scoutRating(), gameDate, NoSimilarity};
     for (int32_t column = 33; column < ResultColumnCount; ++column)
         EXPECT_EQ(integerValue(bareRow, column), 0);
 }

@@ -830,11 +830,20 @@ TEST(FilterTest, TheHundredCriteriaInOrder) {
     std::vector<Person*> players;
     filter.execute(players);
     EXPECT_EQ(status, expected);
+    EXPECT_EQ(countSetCriteria(c), 101);
 
     // Reset switches every one of them off again, but keeps the lists a load filled.
     c.reset();
     for (const FilterItem& item : filter.items())
-        EXPECT_FALSE(item.isActive()) << item.statusText.toStdString();
+        EXPECT_FALSE(item.isActive(c)) << item.statusText.toStdString();
+    EXPECT_EQ(countSetCriteria(c), 0);
+    // A range counts once whichever of its ends is set; a second criterion counts again.
+    c.speMaxAge.setValue(30);
+    c.speMinAge.setValue(20);
+    EXPECT_EQ(countSetCriteria(c), 1);
+    c.cbGoalkeeper = true;
+    EXPECT_EQ(countSetCriteria(c), 2);
+    c.reset();
     EXPECT_EQ(c.cmbNation.count(), 1);
     EXPECT_EQ(c.cmbDivision.count(), 1);
 }

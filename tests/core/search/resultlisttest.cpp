@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 #include "core/base/errors.h"
 #include "core/io/shortlistfile.h"
 #include "core/model/club.h"
 #include "core/model/team.h"
+#include "core/search/quickfilter.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/searchcriteria.h"
 #include "searchworld.h"
@@ -50,8 +52,8 @@ protected:
 
 TEST_F(VarrowSearchTest, AllPlayersAreListedInPlayerListOrderAndShownByName) {
     QStringList status;
-    search.setOnStatus([&](const QString& text) { status << text; });
-    search.fillAllPlayers();
+    sources.setOnStatus([&](const QString& text) { status << text; });
+    sources.fillAllPlayers();
     EXPECT_EQ(listed(), (V{Tomas, Anna, John, Al, Pia, Bebeto}));
     // "Bebeto", "Ólafsson, Pia", "smith, Anna", "Smith, John", "SMITHERS, Al", "Varek, Tomas"
     EXPECT_EQ(rows(), (V{Bebeto, Pia, Anna, John, Al, Tomas}));
@@ -67,7 +69,7 @@ TEST_F(VarrowSearchTest, SetResultsKeepsOnlyPlayers) {
 }
 
 TEST_F(VarrowSearchTest, SortsAreStableInBothDirections) {
-    search.fillAllPlayers();  // by Name: Bebeto, Pia, Anna, John, Al, Tomas
+    sources.fillAllPlayers();  // by Name: Bebeto, Pia, Anna, John, Al, Tomas
 
     // Abilities: Tomas and John 150, Anna and Pia 120, Al 90, Bebeto 60. Equal abilities keep the
     // Name order, whichever way the list runs.
@@ -91,7 +93,7 @@ TEST_F(VarrowSearchTest, SortsAreStableInBothDirections) {
 }
 
 TEST_F(VarrowSearchTest, ContractEndPutsPlayersWithoutAClubContractFirst) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     search.clickHeader(ContractEndColumn);
     // John (loan only) and Al (none) show 01.01.1900; then 2006, 2007, 2008, 2009.
     EXPECT_EQ(rows(), (V{John, Al, Anna, Pia, Tomas, Bebeto}));
@@ -100,7 +102,7 @@ TEST_F(VarrowSearchTest, ContractEndPutsPlayersWithoutAClubContractFirst) {
 }
 
 TEST_F(VarrowSearchTest, ScoutRatingSortsHighestFirst) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     search.clickHeader(RatingColumn);
     double previous = 1e9;
     for (int32_t row = 0; row < search.count(); ++row) {
@@ -112,7 +114,7 @@ TEST_F(VarrowSearchTest, ScoutRatingSortsHighestFirst) {
 }
 
 TEST_F(VarrowSearchTest, EveryColumnSortsInTheOrderOfItsComparison) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     for (int32_t column = 0; column < ResultColumnCount; ++column) {
         SCOPED_TRACE(resultColumn(column)->title);
         search.sortBy(column, SortDirection::Ascending);
@@ -133,8 +135,9 @@ TEST_F(VarrowSearchTest, TextSortsAgreeWithTheirComparisonInEveryLocale) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
         ResultList local;
-        local.bindDatabase(&db);
-        local.fillAllPlayers();
+        ResultSources localSources(local);
+        localSources.bindDatabase(&db);
+        localSources.fillAllPlayers();
         for (int32_t column : textColumns) {
             SCOPED_TRACE(column);
             for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
@@ -158,7 +161,7 @@ TEST_F(VarrowSearchTest, TextSortsAgreeWithTheirComparisonInEveryLocale) {
 }
 
 TEST_F(VarrowSearchTest, CompareRowsByKind) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const int32_t tomas = rowOf(Tomas), john = rowOf(John), al = rowOf(Al), anna = rowOf(Anna);
     const struct {
         const char* name;
@@ -182,7 +185,7 @@ TEST_F(VarrowSearchTest, CompareRowsByKind) {
 }
 
 TEST_F(VarrowSearchTest, HeaderClicks) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     EXPECT_EQ(search.sortColumn(), NameColumn);
     EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
 
@@ -201,12 +204,12 @@ TEST_F(VarrowSearchTest, HeaderClicks) {
     EXPECT_EQ(search.sortDirection(), SortDirection::Ascending);
 
     // A new fill is shown in the current sort.
-    search.fillFromClub(db.clubs->get(0));
+    sources.fillFromClub(db.clubs->get(0));
     EXPECT_EQ(rows(), (V{Tomas, Anna, Anna, Pia, Bebeto}));
 }
 
 TEST_F(VarrowSearchTest, TypeAheadMatchesTheStartOfTheName) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     search.clickHeader(AbilityColumn);  // the Name is matched whatever the sort column
     const struct {
         const char* typed;
@@ -229,20 +232,20 @@ TEST_F(VarrowSearchTest, TypeAheadMatchesTheStartOfTheName) {
 
 TEST_F(VarrowSearchTest, TeamAndClubFills) {
     QStringList status;
-    search.setOnStatus([&](const QString& text) { status << text; });
+    sources.setOnStatus([&](const QString& text) { status << text; });
 
-    search.fillFromTeam(db.teams->get(0));  // members Tomas, Anna, the staff member, Bebeto
+    sources.fillFromTeam(db.teams->get(0));  // members Tomas, Anna, the staff member, Bebeto
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto}));
     EXPECT_EQ(status, (QStringList{"Clearing List", "Sorting Result"}));
 
-    search.fillFromClub(db.clubs->get(0));  // first team, then reserves: Anna is in both
+    sources.fillFromClub(db.clubs->get(0));  // first team, then reserves: Anna is in both
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
     EXPECT_EQ(rows(), (V{Bebeto, Pia, Anna, Anna, Tomas}));
 
-    search.fillFromClub(db.clubs->get(1));
+    sources.fillFromClub(db.clubs->get(1));
     EXPECT_EQ(listed(), (V{John}));
 
-    search.fillFromClub(nullptr);
+    sources.fillFromClub(nullptr);
     EXPECT_EQ(search.count(), 0);
 }
 
@@ -257,21 +260,21 @@ TEST_F(VarrowSearchTest, RepeatedTeamsAndMembersAreListedOnce) {
         first->members.add(person(Tomas));
         reserves->members.add(person(Pia));
     }
-    search.fillFromTeam(first);
+    sources.fillFromTeam(first);
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto}));
-    search.fillFromClub(castor);
+    sources.fillFromClub(castor);
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
 
-    TeamSearch& dialog = search.teamSearchDialog();
+    TeamSearch& dialog = sources.teamSearch();
     dialog.setSearchText("Castor");
     EXPECT_EQ(dialog.squads().size(), 3u) << "All Squads and the two teams, each once";
 }
 
 TEST_F(VarrowSearchTest, ShortlistRoundTripKeepsTheListingOrder) {
-    search.fillFromClub(db.clubs->get(0));
+    sources.fillFromClub(db.clubs->get(0));
     search.clickHeader(AbilityColumn);
     const QString path = filePath(QStringLiteral("Castor.slf"));
-    search.saveShortlist(path);
+    sources.saveShortlist(path);
 
     ShortlistFile file;
     file.loadFromFile(path);
@@ -284,7 +287,7 @@ TEST_F(VarrowSearchTest, ShortlistRoundTripKeepsTheListingOrder) {
     EXPECT_EQ(raw.readAll().mid(10, 4), QByteArray("\x1F\x00\x00\x00", 4));  // the game id
 
     search.clear();
-    search.loadShortlist(path);
+    sources.loadShortlist(path);
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
     EXPECT_EQ(rows(), (V{Tomas, Anna, Anna, Pia, Bebeto}));  // shown in the current sort
 }
@@ -296,14 +299,14 @@ TEST_F(VarrowSearchTest, ShortlistDropsIdsOfNoPlayerAndRepeatsRepeatedOnes) {
                         uniqueIDOf(Al), uniqueIDOf(John),  2000 /* a playing-data record's id */};
     writeFile(QStringLiteral("mixed.slf"), fmwriter::shortlistBytes(layout));
     QStringList status;
-    search.setOnStatus([&](const QString& text) { status << text; });
-    search.loadShortlist(filePath(QStringLiteral("mixed.slf")));
+    sources.setOnStatus([&](const QString& text) { status << text; });
+    sources.loadShortlist(filePath(QStringLiteral("mixed.slf")));
     EXPECT_EQ(listed(), (V{Al, Al, John}));
     EXPECT_TRUE(status.isEmpty());
 }
 
 TEST_F(VarrowSearchTest, AFailedShortlistLoadKeepsTheList) {
-    search.fillFromTeam(db.teams->get(0));
+    sources.fillFromTeam(db.teams->get(0));
     fmwriter::ShortlistRecord bad;
     bad.magic[0] = 3;
     bad.uniqueIds = {uniqueIDOf(Al)};
@@ -324,7 +327,7 @@ TEST_F(VarrowSearchTest, AFailedShortlistLoadKeepsTheList) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         try {
-            search.loadShortlist(filePath(QString::fromLatin1(c.file)));
+            sources.loadShortlist(filePath(QString::fromLatin1(c.file)));
             ADD_FAILURE() << "no error";
         } catch (const VarrowError& e) {
             if (!c.message.isEmpty()) {
@@ -336,23 +339,24 @@ TEST_F(VarrowSearchTest, AFailedShortlistLoadKeepsTheList) {
 }
 
 TEST_F(VarrowSearchTest, ShortlistSaveErrorsReachTheCaller) {
-    search.fillAllPlayers();
-    EXPECT_THROW(search.saveShortlist(filePath(QStringLiteral("no/such/folder/x.slf"))), AccessDeniedError);
+    sources.fillAllPlayers();
+    EXPECT_THROW(sources.saveShortlist(filePath(QStringLiteral("no/such/folder/x.slf"))), AccessDeniedError);
     EXPECT_EQ(search.count(), 6);
 }
 
 TEST_F(VarrowSearchTest, BindingEmptiesTheList) {
-    search.fillAllPlayers();
-    search.bindDatabase(&db);
+    sources.fillAllPlayers();
+    sources.bindDatabase(&db);
     EXPECT_EQ(search.count(), 0);
     EXPECT_EQ(search.database(), &db);
 
     // Without a database nothing resolves and a shortlist carries game id 0.
     ResultList unbound;
-    unbound.fillAllPlayers();
+    ResultSources unboundSources(unbound);
+    unboundSources.fillAllPlayers();
     EXPECT_EQ(unbound.count(), 0);
     const QString path = filePath(QStringLiteral("x.slf"));
-    unbound.saveShortlist(path);
+    unboundSources.saveShortlist(path);
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll(), fmwriter::shortlistBytes({0, QStringLiteral("x"), {}}));
@@ -360,9 +364,9 @@ TEST_F(VarrowSearchTest, BindingEmptiesTheList) {
 
 TEST_F(VarrowSearchTest, PlayerSearchListsThePlayersTheFilterKeeps) {
     QStringList status;
-    search.setOnStatus([&](const QString& text) { status << text; });
-    search.filter().criteria().speAbilityMin.setValue(120);
-    ASSERT_TRUE(search.playerSearch());
+    sources.setOnStatus([&](const QString& text) { status << text; });
+    sources.filter().criteria().speAbilityMin.setValue(120);
+    ASSERT_TRUE(sources.searchPlayers());
     EXPECT_EQ(listed(), (V{Tomas, Anna, John, Pia}));
     EXPECT_EQ(rows(), (V{Pia, Anna, John, Tomas}));
     // The filter's own texts come first, then the list's.
@@ -371,34 +375,150 @@ TEST_F(VarrowSearchTest, PlayerSearchListsThePlayersTheFilterKeeps) {
     EXPECT_EQ(status.mid(status.size() - 2), (QStringList{"Clearing List", "Sorting Result"}));
 
     // A search the user does not confirm leaves the list.
-    search.filter().onShowCriteria = [](SearchCriteria& criteria) {
+    sources.filter().onShowCriteria = [](SearchCriteria& criteria) {
         criteria.speAbilityMin.setValue(0);
         return false;
     };
-    EXPECT_FALSE(search.playerSearch());
+    EXPECT_FALSE(sources.searchPlayers());
     EXPECT_EQ(listed(), (V{Tomas, Anna, John, Pia}));
 }
 
 TEST_F(VarrowSearchTest, TeamSearchListsTheSelectedSquadOrClub) {
-    TeamSearch& teams = search.teamSearchDialog();
-    search.fillFromTeam(db.teams->get(2));
+    TeamSearch& teams = sources.teamSearch();
+    sources.fillFromTeam(db.teams->get(2));
 
     // Nothing selected after binding: nothing changes.
-    EXPECT_FALSE(search.teamSearch());
+    EXPECT_FALSE(sources.searchTeams());
     EXPECT_EQ(listed(), (V{John}));
 
     teams.setSearchText(QStringLiteral("CASTOR"));
     ASSERT_EQ(teams.selectedClub(), db.clubs->get(0));
     ASSERT_EQ(teams.squads().size(), 3u);  // "All Squads", first team, reserves
-    EXPECT_TRUE(search.teamSearch());
+    EXPECT_TRUE(sources.searchTeams());
     EXPECT_EQ(listed(), (V{Tomas, Anna, Bebeto, Anna, Pia}));
 
     teams.selectSquad(2);
-    EXPECT_TRUE(search.teamSearch());
+    EXPECT_TRUE(sources.searchTeams());
     EXPECT_EQ(listed(), (V{Anna, Pia}));
 
     // Binding again follows the new game and selects nothing.
-    search.bindDatabase(&db);
+    sources.bindDatabase(&db);
     EXPECT_EQ(teams.selectedSquadIndex(), -1);
-    EXPECT_FALSE(search.teamSearch());
+    EXPECT_FALSE(sources.searchTeams());
+}
+
+// Each change is told before it starts and after it ends, so a view sees the old rows before it and
+// the new ones after; a fill that is cancelled or fails before it starts tells nothing.
+TEST_F(VarrowSearchTest, EveryChangeIsAnnouncedAroundIt) {
+    QStringList heard;
+    const auto text = [&](const char* stage, ListChange change) {
+        static const char* const names[] = {"reset", "reordered", "filled", "emptied"};
+        heard << QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(stage), QLatin1String(names[static_cast<int>(change)]))
+                     .arg(search.count());
+    };
+    search.setObserver({[&](ListChange change) { text("before", change); },
+                        [&](ListChange change) { text("after", change); }});
+
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        QStringList expected;
+    } steps[] = {
+        {"fill", [&] { sources.fillAllPlayers(); }, {"before filled 0", "after filled 6"}},
+        {"sort",
+         [&] { search.sortBy(NameColumn, SortDirection::Descending); },
+         {"before reordered 6", "after reordered 6"}},
+        {"cancelled search",
+         [&] {
+             sources.filter().onShowCriteria = [](SearchCriteria&) { return false; };
+             sources.searchPlayers();
+             sources.filter().onShowCriteria = nullptr;
+         },
+         {}},
+        {"unreadable shortlist",
+         [&] { EXPECT_THROW(sources.loadShortlist(filePath(QStringLiteral("missing.slf"))), VarrowError); },
+         {}},
+        {"team", [&] { sources.fillFromTeam(db.teams->get(0)); }, {"before filled 6", "after filled 3"}},
+        {"clear", [&] { search.clear(); }, {"before emptied 3", "after emptied 0"}},
+        {"bind", [&] { sources.bindDatabase(&db); }, {"before reset 0", "after reset 0"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        heard.clear();
+        step.run();
+        EXPECT_EQ(heard, step.expected);
+    }
+}
+
+TEST(QuickFilter, FoldsCaseAndAccents) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Ólafsson", "olafsson"}, {"ØRSTED", "orsted"}, {"Straße", "strasse"}, {"Çağlar", "caglar"},
+        {"Łukasz", "lukasz"},     {"Æther", "aether"},  {"Dvořák", "dvorak"},  {"plain", "plain"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldForFilter(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded));
+}
+
+// The quick filter keeps the players whose name, club or nation holds the text; rows, cells,
+// type-ahead and the shortlist see only them, in the current order, and a sort or a new fill keeps
+// the filter.
+TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
+    sources.fillAllPlayers();
+    const struct {
+        const char* text;
+        V rows;
+    } cases[] = {
+        {"smith", V{Anna, John, Al}},
+        {"SMITH, J", V{John}},
+        {"olaf", V{Pia}},
+        {"ÓLAF", V{Pia}},
+        {"dunmore", V{John}},
+        {"  dunmore ", V{John}},
+        {"nobody", V{}},
+        {"", V{Bebeto, Pia, Anna, John, Al, Tomas}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        search.setFilterText(QString::fromUtf8(c.text));
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(search.totalCount(), 6);
+    }
+    // Typing on narrows from the players kept; typing back widens again.
+    const struct {
+        const char* text;
+        V rows;
+    } typed[] = {{"s", V{Bebeto, Pia, Anna, John, Al, Tomas}},  // an s in every name or club
+                 {"smithe", V{Al}},
+                 {"smith", V{Anna, John, Al}},
+                 {"smith,", V{Anna, John}},
+                 {"smith, x", V{}},
+                 {"smith, ", V{Anna, John}}};
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.text);
+        search.setFilterText(QString::fromUtf8(t.text));
+        EXPECT_EQ(rows(), t.rows);
+    }
+
+    search.setFilterText(QStringLiteral("smith"));
+    search.clickHeader(AbilityColumn);
+    EXPECT_EQ(rows(), (V{John, Anna, Al}));
+    EXPECT_EQ(search.rowOfResult(search.resultOfRow(1)), 1);
+    EXPECT_EQ(search.rowOfResult(static_cast<int32_t>(
+                  std::find(search.results().begin(), search.results().end(), person(Tomas)) -
+                  search.results().begin())),
+              -1);
+    EXPECT_EQ(search.findIncremental(QStringLiteral("var")), -1);  // Tomas is hidden
+    EXPECT_EQ(search.findIncremental(QStringLiteral("smith, a")), 1);
+    EXPECT_EQ(search.cellText(0, NameColumn), QStringLiteral("Smith, John"));
+    std::vector<int32_t> shown;
+    for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
+    EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
+
+    sources.fillAllPlayers();
+    EXPECT_EQ(search.filterText(), QStringLiteral("smith"));
+    EXPECT_EQ(rows(), (V{John, Anna, Al}));
 }

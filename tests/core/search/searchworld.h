@@ -11,6 +11,7 @@
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "writer/bytewriter.h"
 #include "writer/contractrecords.h"
 #include "writer/gamedatabasewriter.h"
@@ -51,7 +52,7 @@ protected:
         file.close();
         db.fileName = gamePath();
         db.load();
-        search.bindDatabase(&db);
+        sources.bindDatabase(&db);
     }
 
     QString gamePath() const { return dir.filePath(QStringLiteral("world.fm")); }
@@ -95,6 +96,7 @@ protected:
     QTemporaryDir dir;
     SaveGameDatabase db;
     ResultList search;
+    ResultSources sources{search};
 };
 
 inline QByteArray SearchWorldTest::savedGame() {

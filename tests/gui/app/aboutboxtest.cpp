@@ -40,8 +40,7 @@ TEST(AboutBox, ShowsNameVersionAuthorAndWebSiteAndClosesWithOk) {
     EXPECT_FALSE(label(box, "lblAuthor")->text().trimmed().isEmpty());
     EXPECT_EQ(box.webSite(), QUrl(VarrowWebSite));
     QLabel* link = label(box, "lblWebSite");
-    EXPECT_EQ(link->text(), QUrl(VarrowWebSite).toDisplayString());
-    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(link->text().contains(QStringLiteral(">%1</a>").arg(QUrl(VarrowWebSite).toDisplayString())));
 
     auto* ok = box.findChild<QPushButton*>(QStringLiteral("btnOK"));
     ASSERT_NE(ok, nullptr);
@@ -55,24 +54,30 @@ TEST(AboutBox, ShowsNameVersionAuthorAndWebSiteAndClosesWithOk) {
     EXPECT_EQ(box.exec(), QDialog::Rejected);
 }
 
-TEST(AboutBox, ClickOnTheLinkOpensTheConfiguredAddress) {
+TEST(AboutBox, TheLinkOpensTheConfiguredAddressByClickOrKeyboard) {
     UrlCatcher browser;
     AboutBox box;
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     QLabel* link = label(box, "lblWebSite");
+    EXPECT_TRUE(link->openExternalLinks());
 
-    QTest::mouseClick(link, Qt::RightButton);  // not a click on the link
-    EXPECT_TRUE(browser.opened.isEmpty());
-    QTest::mouseClick(link, Qt::LeftButton);
+    // From the keyboard: Tab reaches the label, Tab again its link, and Enter opens it.
+    for (int i = 0; i < 4 && !link->hasFocus(); ++i) QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0], QUrl(VarrowWebSite));
 
     const QUrl elsewhere(QStringLiteral("https://example.org/varrow/"));
     box.setWebSite(elsewhere);
-    EXPECT_EQ(link->text(), elsewhere.toDisplayString());
-    link->setFocus();
-    QTest::keyClick(link, Qt::Key_Space);  // from the keyboard
+    EXPECT_TRUE(link->text().contains(elsewhere.toDisplayString()));
+    QTest::mouseClick(link, Qt::RightButton);  // not a click on the link
+    EXPECT_EQ(browser.opened.size(), 1);
+    QTest::mouseClick(link, Qt::LeftButton);
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[1], elsewhere);
     EXPECT_TRUE(box.isVisible());  // opening the link leaves the box open

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -10,11 +12,14 @@
 #include <QUrl>
 
 #include "apptestsupport.h"
+#include "core/base/version.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/gamedate.h"
+#include "core/io/writeguard.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "core/search/searchcriteria.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
@@ -27,7 +32,7 @@ using namespace varrow::test;
 
 namespace {
 
-const QStringList AlwaysEnabled{"acAbout", "acExit", "acLoadGame", "acOptions"};
+const QStringList AlwaysEnabled{"acAbout", "acExit", "acFilter", "acLoadGame", "acOptions"};
 const QStringList WithGame = AlwaysEnabled + QStringList{"acLoadShortlist", "acPlayerSearch", "acTeamSearch"};
 const QStringList WithPlayers = WithGame + QStringList{"acExport", "acSave"};
 
@@ -66,6 +71,13 @@ protected:
     void load(const QString& path) {
         dialogs.answers.push_back(path);
         window->loadGame();
+    }
+
+    // On screen and active, so that its shortcuts work.
+    void showActive() {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     StatusBar& bar() const { return window->varrowStatusBar(); }
@@ -111,14 +123,14 @@ TEST_F(MainWindowTest, EnabledCommandsFollowEveryCommand) {
     EXPECT_EQ(bar().pbText(), QStringLiteral("2 Players Found"));
     EXPECT_EQ(enabledCommands(), sorted(WithPlayers));
 
-    // Loading again empties the list before anything else; a failed load leaves only the start.
+    // A failed load keeps the open game and its list, and every command with them.
     const QByteArray bytes = fileBytes(game);
     load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
-    EXPECT_EQ(count(), 0);
-    EXPECT_EQ(enabledCommands(), sorted(AlwaysEnabled));
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(enabledCommands(), sorted(WithPlayers));
 }
 
-TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadEmptiesEverything) {
+TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadKeepsIt) {
     QSignalSpy rebound(window.get(), &MainWindow::databaseRebound);
     load(game);
     ASSERT_EQ(dialogs.questions.size(), 1u);
@@ -139,23 +151,34 @@ TEST_F(MainWindowTest, LoadShowsTheGameAndAFailedLoadEmptiesEverything) {
     window->loadGame();
     EXPECT_EQ(QFileInfo(dialogs.questions.back().dir).fileName(), QStringLiteral("career.fm"));
 
-    window->search().teamSearchDialog().setSearchText(QStringLiteral("a"));
-    ASSERT_FALSE(window->search().teamSearchDialog().matchingClubs().empty());
+    window->sources().teamSearch().setSearchText(QStringLiteral("a"));
+    const size_t clubs = window->sources().teamSearch().matchingClubs().size();
+    ASSERT_GT(clubs, 0u);
     action("acPlayerSearch")->trigger();
+    const int listed = count();
+    ASSERT_GT(listed, 0);
+    const QString date = bar().dateText();
 
+    // A truncated game: its error shows, and the game before it stays open with its list, its name
+    // and date in the status bar, and the team search's clubs.
     const QByteArray bytes = fileBytes(game);
-    load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
+    const QString broken = folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2));
+    load(broken);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_FALSE(dialogs.errors[0].isEmpty());
-    EXPECT_EQ(bar().status(), QString());
-    EXPECT_EQ(bar().dateText(), QString());
+    EXPECT_EQ(bar().status(), QStringLiteral("career"));
+    EXPECT_EQ(bar().dateText(), date);
     EXPECT_FALSE(bar().pbVisible());
-    EXPECT_FALSE(window->gameLoaded());
-    EXPECT_EQ(listedRows(), 0);
-    EXPECT_EQ(rebound.count(), 2);
-    // Nothing of the failed file is left to pick: the team search has no club to offer.
-    window->search().teamSearchDialog().setSearchText(QStringLiteral("a"));
-    EXPECT_TRUE(window->search().teamSearchDialog().matchingClubs().empty());
+    EXPECT_TRUE(window->gameLoaded());
+    EXPECT_EQ(count(), listed);
+    EXPECT_EQ(listedRows(), listed);
+    EXPECT_EQ(window->playerList().model()->index(0, NameColumn).data().toString(),
+              window->search().cellText(0, NameColumn));
+    EXPECT_EQ(rebound.count(), 1);
+    EXPECT_EQ(window->sources().teamSearch().matchingClubs().size(), clubs);
+    EXPECT_EQ(window->settings().recentGames.size(), 1);
+    // What the failed load read is kept safe all the same.
+    EXPECT_THROW(window->writeGuard().check(broken), WriteRefusedError);
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
@@ -198,7 +221,7 @@ TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
 TEST_F(MainWindowTest, SearchesFillTheListAndReportInTheStatusBar) {
     load(game);
     QStringList texts;
-    window->search().setOnStatus([&](const QString& text) {
+    window->sources().setOnStatus([&](const QString& text) {
         texts << text;
         bar().setStatus(text);
     });
@@ -210,7 +233,7 @@ TEST_F(MainWindowTest, SearchesFillTheListAndReportInTheStatusBar) {
     EXPECT_EQ(bar().pbText(), QString::number(count()) + QStringLiteral(" Players Found"));
 
     // The team search dialog chose a club's first squad.
-    TeamSearch& teams = window->search().teamSearchDialog();
+    TeamSearch& teams = window->sources().teamSearch();
     window->setTeamSearchDialog([&] {
         teams.setSearchText(QStringLiteral("a"));
         teams.selectSquad(1);
@@ -309,7 +332,8 @@ TEST_F(MainWindowTest, ExportWritesTheColumnsAsTheViewShowsThem) {
     action("acExport")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors[0],
-              QStringLiteral("Couldn't create an exporter for a file with the extension: .xls"));
+              QStringLiteral("Couldn't create an exporter for a file with the extension: .xls\n") +
+                  QDir::toNativeSeparators(folder.path(QStringLiteral("list.xls"))));
 }
 
 TEST_F(MainWindowTest, DoubleClickOpensOnePlayerAndCompareTakesTwoToFour) {
@@ -348,6 +372,16 @@ TEST_F(MainWindowTest, DoubleClickOpensOnePlayerAndCompareTakesTwoToFour) {
     EXPECT_TRUE(action("acCompare")->isEnabled());
     selectRows({0, 1, 2, 3, 4});
     EXPECT_FALSE(action("acCompare")->isEnabled());
+    // Disabled, the action says why, as a tooltip and in the status bar.
+    const QString why = QStringLiteral("Select two to four players");
+    EXPECT_EQ(action("acCompare")->toolTip(), why);
+    EXPECT_EQ(action("acCompare")->statusTip(), why);
+    selectRows({3});
+    EXPECT_EQ(action("acCompare")->toolTip(), why);
+    EXPECT_EQ(action("acCompare")->statusTip(), why);
+    selectRows({1, 2});
+    EXPECT_EQ(action("acCompare")->toolTip(), QStringLiteral("Compare The Selected Players"));
+    selectRows({0, 1, 2, 3, 4});
     action("acCompare")->trigger();
     EXPECT_EQ(compared.count(), 1);
     EXPECT_EQ(QKeySequence(action("acCompare")->shortcut()), QKeySequence(QStringLiteral("Ctrl+M")));
@@ -380,4 +414,280 @@ TEST_F(MainWindowTest, DroppedAndRecentGamesLoad) {
     recent->actions()[1]->trigger();
     EXPECT_EQ(bar().status(), QStringLiteral("other"));
     EXPECT_EQ(window->settings().recentGames.first(), QFileInfo(other).absoluteFilePath());
+}
+
+TEST_F(MainWindowTest, EnterAndTheRowMenuOpenPlayersFromTheKeyboard) {
+    qRegisterMetaType<varrow::Person*>();
+    load(game);
+    action("acPlayerSearch")->trigger();
+    showActive();
+    PlayerListView& list = window->playerList();
+    list.setFocus();
+    QSignalSpy info(window.get(), &MainWindow::playerInfoRequested);
+    list.setCurrentIndex(list.model()->index(4, 0));
+    QTest::keyClick(&list, Qt::Key_Return);
+    ASSERT_EQ(info.count(), 1);
+    EXPECT_EQ(info[0][0].value<Person*>(), window->search().rowPlayer(4));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(info.count(), 2);
+    EXPECT_EQ(info[1][0].value<Person*>(), window->search().rowPlayer(5));
+
+    QMenu* rowMenu = window->findChild<QMenu*>(QStringLiteral("pmnuRows"));
+    ASSERT_NE(rowMenu, nullptr);
+    QStringList captions;
+    for (const QAction* a : rowMenu->actions())
+        if (!a->isSeparator()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Player &Information", "Co&mpare", "&Copy", "&Save Shortlist"}));
+
+    const auto select = [&](int first, int last) {
+        list.selectionModel()->select(
+            QItemSelection(list.model()->index(first, 0), list.model()->index(last, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    };
+    const struct {
+        int first, last;
+        bool info, compare;
+    } states[] = {{2, 2, true, false}, {2, 3, false, true}, {2, 5, false, true}, {2, 6, false, false}};
+    // Shift+F10 and the Menu key open the menu under the current row; so does the right button.
+    const std::function<void()> openers[] = {
+        [&] { QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier); },
+        [&] { QTest::keyClick(&list, Qt::Key_Menu); },
+        [&] { emit list.customContextMenuRequested(list.visualRect(list.model()->index(2, 0)).center()); },
+    };
+    for (const auto& state : states)
+        for (const auto& open : openers) {
+            SCOPED_TRACE(state.last - state.first + 1);
+            select(state.first, state.last);
+            open();
+            EXPECT_TRUE(rowMenu->isVisible());
+            EXPECT_EQ(action("acPlayerInfo")->isEnabled(), state.info);
+            EXPECT_EQ(action("acCompare")->isEnabled(), state.compare);
+            EXPECT_TRUE(action("acCopy")->isEnabled());
+            EXPECT_TRUE(action("acSave")->isEnabled());
+            rowMenu->hide();
+        }
+    select(3, 3);
+    action("acPlayerInfo")->trigger();
+    ASSERT_EQ(info.count(), 3);
+    EXPECT_EQ(info[2][0].value<Person*>(), window->search().rowPlayer(3));
+}
+
+// Ctrl+C: the visible columns as shown, under a header line, tab-separated, each name from the game
+// kept from acting as a formula.
+TEST_F(MainWindowTest, CopyPutsTheSelectedRowsOnTheClipboard) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    showActive();
+    PlayerListView& list = window->playerList();
+    list.horizontalHeader()->moveSection(list.horizontalHeader()->visualIndex(6), 0);  // Age first
+    for (int column = 3; column < ResultColumnCount; ++column) list.setColumnVisible(column, column == 6);
+    list.selectionModel()->select(QItemSelection(list.model()->index(1, 0), list.model()->index(2, 0)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list.setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    const auto line = [&](int row) {
+        QStringList cells;
+        for (int column : {6, 0, 1, 2}) cells << list.model()->index(row, column).data().toString();
+        return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Age\tName\tNation\tClub\n") + line(1) + line(2));
+}
+
+// The filter narrows the list as one types, keeps the order and the selection, and everything that
+// works on the list (the count, exports) sees only the rows shown.
+TEST_F(MainWindowTest, QuickFilterNarrowsTheListAndTheCount) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    showActive();
+    PlayerListView& list = window->playerList();
+    QLineEdit& field = window->filterField();
+    EXPECT_EQ(field.placeholderText(), QStringLiteral("Filter players"));
+    const int total = count();
+    const QString name = window->search().cellText(7, NameColumn);
+    const QString surname = name.section(QLatin1Char(','), 0, 0);
+    Person* selected = window->search().rowPlayer(7);
+    list.selectRow(7);
+
+    QTest::keyClick(&list, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(field.hasFocus());
+    QTest::keyClicks(&field, surname.toUpper());
+    const int shown = count();
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, total);
+    EXPECT_EQ(listedRows(), shown);
+    EXPECT_EQ(bar().pbText(),
+              QStringLiteral("%1 of %2 Players Found").arg(shown).arg(QLocale().toString(total)));
+    for (int row = 0; row < shown; ++row)
+        EXPECT_TRUE(window->search().cellText(row, NameColumn).contains(surname, Qt::CaseInsensitive) ||
+                    window->search().cellText(row, 1).contains(surname, Qt::CaseInsensitive) ||
+                    window->search().cellText(row, 2).contains(surname, Qt::CaseInsensitive));
+    const std::vector<Person*> kept = list.selectedPlayers(1);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front(), selected);
+
+    const QString file = folder.path(QStringLiteral("shown.csv"));
+    dialogs.answers.push_back(file);
+    action("acExport")->trigger();
+    EXPECT_EQ(fileBytes(file).count('\n'), shown + 1);
+
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_EQ(count(), total);
+    EXPECT_EQ(bar().pbText(), QStringLiteral("%1 Players Found").arg(QLocale().toString(total)));
+    EXPECT_EQ(list.selectedPlayers(1), kept);
+}
+
+TEST_F(MainWindowTest, AStaleCountIsCleared) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    ASSERT_FALSE(bar().pbText().isEmpty());
+    // While the next game loads, no count of the old list shows.
+    QStringList countsDuringLoad;
+    window->session().setOnStatus([&](const QString&) { countsDuringLoad << bar().pbText(); });
+    load(folder.writeGame(QStringLiteral("next.fm"), 200, 9));
+    ASSERT_FALSE(countsDuringLoad.isEmpty());
+    EXPECT_EQ(countsDuringLoad.filter(QStringLiteral("Found")), QStringList());
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(bar().pbText(), QString());
+}
+
+TEST_F(MainWindowTest, AGameNamedAtStartUpLoadsOnceTheWindowShows) {
+    bool shownDuringLoad = false;
+    window->session().setOnStatus([&](const QString&) {
+        shownDuringLoad = window->isVisible() && window->windowHandle()->isExposed();
+    });
+    window->show();
+    window->loadGameFileWhenShown(game);
+    EXPECT_FALSE(window->gameLoaded());  // not before the window is up
+    QTRY_VERIFY(window->gameLoaded());
+    EXPECT_TRUE(shownDuringLoad);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("career \u2014 ") + QString::fromLatin1(ProgramTitle));
+}
+
+TEST_F(MainWindowTest, TheSortIsRememberedForTheNextFillAndRun) {
+    const int value = findResultColumn(QStringLiteral("Value"));
+    load(game);
+    action("acPlayerSearch")->trigger();
+    // View > Sort By offers every visible column and the two directions as the eye sees them.
+    QMenu* sortBy = window->findChild<QMenu*>(QStringLiteral("mnuSortBy"));
+    ASSERT_NE(sortBy, nullptr);
+    const auto choose = [&](const QString& caption) {
+        emit sortBy->aboutToShow();
+        for (QAction* a : sortBy->actions())
+            if (a->text() == caption) return a->trigger();
+        ADD_FAILURE() << "no " << caption.toStdString();
+    };
+    choose(QStringLiteral("&Descending"));  // Name, Z on top
+    EXPECT_EQ(window->search().sortColumn(), NameColumn);
+    EXPECT_EQ(window->search().sortDirection(), SortDirection::Descending);
+    choose(QStringLiteral("Value"));  // on in the same direction: highest on top
+    EXPECT_EQ(window->search().sortColumn(), value);
+    EXPECT_EQ(window->search().sortDirection(), SortDirection::Ascending);
+    choose(QStringLiteral("&Ascending"));  // lowest on top
+    EXPECT_EQ(window->search().sortDirection(), SortDirection::Descending);
+    action("acPlayerSearch")->trigger();
+    EXPECT_EQ(window->search().sortColumn(), value);
+    window->close();
+    window.reset();
+
+    window = std::make_unique<MainWindow>(*store, dialogs);
+    EXPECT_EQ(window->search().sortColumn(), value);
+    EXPECT_EQ(window->search().sortDirection(), SortDirection::Descending);
+    load(game);
+    window->setCriteriaEditor([](SearchCriteria&) { return true; });
+    action("acPlayerSearch")->trigger();
+    ASSERT_GT(count(), 1);
+    // Descending Value: lowest first.
+    EXPECT_GE(window->search().compareRows(0, 1, value), 0);
+    EXPECT_GT(window->search().compareRows(0, count() - 1, value), 0);
+}
+
+// With the default columns at 1280 pixels, every caption and every cell in view fits its column, and
+// a width the user drags stays and is stored.
+TEST_F(MainWindowTest, TheDefaultColumnsShowEveryTextWhole) {
+    load(game);
+    window->resize(1280, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    action("acPlayerSearch")->trigger();
+    PlayerListView& list = window->playerList();
+    QHeaderView* header = list.horizontalHeader();
+    const QFontMetrics cells = list.fontMetrics();
+    const QFontMetrics captions = header->fontMetrics();
+    int used = 0;
+    for (int column = 0; column < ResultColumnCount; ++column) {
+        if (header->isSectionHidden(column)) continue;
+        SCOPED_TRACE(column);
+        const int width = header->sectionSize(column);
+        used += width;
+        EXPECT_GE(width, header->sectionSizeHint(column));  // the caption and the sort arrow
+        EXPECT_LE(captions.horizontalAdvance(list.model()->headerData(column, Qt::Horizontal).toString()),
+                  width);
+        for (int row = list.rowAt(0); row >= 0 && row <= list.rowAt(list.viewport()->height() - 1); ++row)
+            EXPECT_LT(cells.horizontalAdvance(list.model()->index(row, column).data().toString()) + 4, width);
+    }
+    EXPECT_LE(used, list.viewport()->width());
+    EXPECT_EQ(list.model()->headerData(7, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              Qt::AlignRight);  // Value: a number column
+
+    // A fitted width is worked out again next time; a dragged one is the user's.
+    header->resizeSection(2, 333);
+    EXPECT_TRUE(list.userSized(2));
+    EXPECT_FALSE(list.userSized(0));
+    window->close();
+    store->sync();
+    EXPECT_EQ(store->value(QStringLiteral("Columns/Players/Width2")).toInt(), 333);
+    EXPECT_EQ(store->value(QStringLiteral("Columns/Players/Width0")).toInt(), resultColumn(0)->width);
+    window = std::make_unique<MainWindow>(*store, dialogs);
+    EXPECT_EQ(window->playerList().horizontalHeader()->sectionSize(2), 333);
+    EXPECT_TRUE(window->playerList().userSized(2));
+}
+
+// A game that cannot be read: the message first, then the file and why.
+TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
+    QDir().mkpath(folder.path(QStringLiteral("folder.fm")));
+    const QByteArray bytes = fileBytes(game);
+    const struct {
+        QString file;
+        QString cause;
+    } cases[] = {
+        {folder.path(QStringLiteral("missing.fm")), QStringLiteral("The file does not exist.")},
+        {folder.path(QStringLiteral("folder.fm")), QStringLiteral("This is a folder, not a file.")},
+        {folder.writeFile(QStringLiteral("empty.fm"), {}), QStringLiteral("The file ends at byte 0.")},
+        {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)),
+         QStringLiteral("The file ends at byte 1000.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        dialogs.errors.clear();
+        window->loadGameFile(c.file);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        const QStringList lines = dialogs.errors[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_FALSE(lines[0].isEmpty());
+        EXPECT_EQ(lines[1], QDir::toNativeSeparators(c.file) + QStringLiteral(": ") + c.cause);
+    }
+}
+
+// The Export dialog opens in the export folder with no file name; a folder that is gone gives home.
+TEST_F(MainWindowTest, TheExportDialogOpensInAFolderWithAnEmptyName) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    QDir().mkpath(folder.path(QStringLiteral("Documents")));
+    const struct {
+        QString exportDir;
+        QString asked;
+    } cases[] = {
+        {folder.path(QStringLiteral("Documents")), folder.path(QStringLiteral("Documents/"))},
+        {folder.path(QStringLiteral("gone")), QDir::homePath() + QLatin1Char('/')},
+    };
+    for (const auto& c : cases) {
+        window->settings().exportDir = c.exportDir;
+        dialogs.answers.push_back(QString());
+        action("acExport")->trigger();
+        EXPECT_EQ(dialogs.questions.back().dir, c.asked);
+    }
 }

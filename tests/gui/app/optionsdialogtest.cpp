@@ -18,6 +18,7 @@
 
 #include "core/search/resultcolumns.h"
 #include "gui/app/optionsdialog.h"
+#include "gui/app/settings.h"
 #include "gui/widgets/integercombobox.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -190,6 +191,43 @@ TEST(OptionsDialog, ControlsCarryTheirCaptionsAndNames) {
     OptionsValues values = storedValues();
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(dialog.edit(values, columnCaptions()));
+}
+
+TEST(OptionsDialog, RestoreDefaultsSetsThePageShownBackToAFirstRun) {
+    ScriptedDialogs dialogs;
+    OptionsDialog dialog(dialogs);
+    DiscoverySources sources;
+    sources.installPath = QStringLiteral("/opt/fm2005");
+    sources.documentsDir = QStringLiteral("/home/scout/Documents");
+    sources.exists = [](const QString& path) { return path.endsWith(QLatin1String("lang_db.dat")); };
+    dialog.setDiscoverySources(sources);
+    OptionsValues values = storedValues();
+    values.loadLangDb = false;
+    values.columnVisible.assign(values.columnVisible.size(), true);
+
+    EXPECT_TRUE(runEdit(dialog, values, Close::Ok, [](OptionsDialog& shown) {
+        auto* restore = child<QPushButton>(shown, "btnRestoreDefaults");
+        EXPECT_EQ(restore->text(), QStringLiteral("Restore Defaults"));
+        // On the Columns page only the columns go back: the designed ten ticked.
+        child<QTabWidget>(shown, "pcOptions")->setCurrentIndex(1);
+        QTest::mouseClick(child<QCheckBox>(shown, "cbDefaultColumns"), Qt::LeftButton);
+        QTest::mouseClick(restore, Qt::LeftButton);
+        EXPECT_FALSE(child<QCheckBox>(shown, "cbDefaultColumns")->isChecked());
+        EXPECT_TRUE(child<QListWidget>(shown, "lbColumns")->isEnabled());
+        EXPECT_EQ(child<QLineEdit>(shown, "edGameDir")->text(), QStringLiteral("/home/scout/games"));
+        // On the General page the folders, the language database and the language.
+        child<QTabWidget>(shown, "pcOptions")->setCurrentIndex(0);
+        QTest::mouseClick(restore, Qt::LeftButton);
+    }));
+    EXPECT_EQ(values.gameDir,
+              QStringLiteral("/home/scout/Documents/Sports Interactive/Football Manager 2005/games"));
+    EXPECT_EQ(values.saveDir,
+              QStringLiteral("/home/scout/Documents/Sports Interactive/Football Manager 2005/shortlists"));
+    EXPECT_EQ(values.langDb, QStringLiteral("/opt/fm2005/data/db/lang_db.dat"));
+    EXPECT_TRUE(values.loadLangDb);
+    EXPECT_EQ(values.languageId, Settings::defaultLanguageId);
+    for (int column = 0; column < ResultColumnCount; ++column)
+        EXPECT_EQ(values.columnVisible[column], column < OptionsDialog::defaultColumnCount) << column;
 }
 
 TEST(OptionsDialog, ColumnsListIsSortedWithEveryColumnTickedAsShown) {

@@ -4,12 +4,14 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <numeric>
 #include <set>
 
 #include "apptestsupport.h"
 #include "core/game/savegamedatabase.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
 
@@ -46,9 +48,8 @@ protected:
     }
 
     void SetUp() override {
-        search.bindDatabase(database);
-        search.fillAllPlayers();
-        view.reload();
+        sources.bindDatabase(database);
+        sources.fillAllPlayers();
         view.resize(600, 300);
         view.show();
     }
@@ -62,6 +63,7 @@ protected:
     static TestFolder* folder;
     static SaveGameDatabase* database;
     ResultList search;
+    ResultSources sources{search};
     CountingModel model{search};
     PlayerListView view{model};
 };
@@ -106,10 +108,29 @@ TEST_F(PlayerListViewTest, HeaderClicksSortAndTheArrowShowsTheOrderOnScreen) {
     EXPECT_EQ(header->sortIndicatorSection(), AbilityColumn);
 }
 
+// The header menu holds every column once, in groups that each fit a 768-pixel screen, and ends with
+// Default Columns; its check marks follow the columns each time a group opens.
 TEST_F(PlayerListViewTest, HeaderMenuShowsAndHidesColumnsButNeverName) {
     QMenu* menu = view.headerMenu();
-    const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), ResultColumnCount);
+    QList<QMenu*> groups;
+    std::vector<QAction*> items(ResultColumnCount, nullptr);
+    for (QAction* item : menu->actions()) {
+        if (!item->menu()) continue;
+        groups << item->menu();
+        EXPECT_LE(item->menu()->sizeHint().height(), 768 - 60) << item->text().toStdString();
+        for (QAction* column : item->menu()->actions()) {
+            const int n = column->objectName().mid(6).toInt();
+            ASSERT_TRUE(n >= 0 && n < ResultColumnCount);
+            EXPECT_EQ(items[static_cast<size_t>(n)], nullptr);
+            items[static_cast<size_t>(n)] = column;
+        }
+    }
+    EXPECT_EQ(std::count(items.begin(), items.end(), nullptr), 0);
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("&Default Columns"));
+    const auto open = [&] {
+        for (QMenu* group : groups) emit group->aboutToShow();
+    };
+    open();
     EXPECT_EQ(items[12]->text(), QStringLiteral("Caps"));
     EXPECT_FALSE(items[12]->isChecked());
     EXPECT_TRUE(items[1]->isChecked());
@@ -119,18 +140,22 @@ TEST_F(PlayerListViewTest, HeaderMenuShowsAndHidesColumnsButNeverName) {
     items[1]->trigger();
     EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(12));
     EXPECT_TRUE(view.horizontalHeader()->isSectionHidden(1));
-    // The next menu shows the new state.
-    const QList<QAction*> again = view.headerMenu()->actions();
-    EXPECT_TRUE(again[12]->isChecked());
-    EXPECT_FALSE(again[1]->isChecked());
+    view.setColumnVisible(13, true);
+    open();
+    EXPECT_TRUE(items[12]->isChecked());
+    EXPECT_TRUE(items[13]->isChecked());
+    EXPECT_FALSE(items[1]->isChecked());
 
     view.setColumnVisible(NameColumn, false);
     EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(NameColumn));
+
+    menu->actions().last()->trigger();
+    for (int n = 0; n < ResultColumnCount; ++n)
+        EXPECT_EQ(view.horizontalHeader()->isSectionHidden(n), !resultColumn(n)->shown) << n;
 }
 
 TEST_F(PlayerListViewTest, TypeAheadFindsTheNameWhateverTheSortColumn) {
     search.sortBy(RatingColumn, SortDirection::Ascending);
-    view.reload();
     int target = search.count() / 2;
     const auto letters = [](const QString& text) {
         return text.size() == 4 &&
@@ -217,4 +242,56 @@ TEST_F(PlayerListViewTest, NameSortsKeepPlayersOfTheSameNameInTheirPreviousOrder
         }
     }
     EXPECT_GT(ties, 0);  // the world has players of the same name
+}
+
+TEST_F(PlayerListViewTest, SelectedAndCurrentPlayersSurviveSortsAndNewFills) {
+    view.setFocus();
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualRect(model.index(row, NameColumn)).center());
+    };
+    clickRow(2, {});
+    clickRow(6, Qt::ControlModifier);
+    Person* const first = search.rowPlayer(2);
+    Person* const current = search.rowPlayer(6);
+    const std::vector<Person*> chosen = {first, current};
+    const auto selectedSet = [&] {
+        std::vector<Person*> players = view.selectedPlayers(5);
+        std::sort(players.begin(), players.end());
+        return players;
+    };
+    std::vector<Person*> expected = chosen;
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(selectedSet(), expected);
+    const auto inSight = [&] {
+        return view.viewport()->rect().intersects(view.visualRect(view.currentIndex()));
+    };
+
+    for (const int column : {AbilityColumn, RatingColumn}) {
+        SCOPED_TRACE(column);
+        QTest::mouseClick(view.horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(column));
+        ASSERT_EQ(search.sortColumn(), column);
+        EXPECT_EQ(selectedSet(), expected);
+        EXPECT_EQ(model.player(view.currentIndex().row()), current);
+        EXPECT_EQ(view.selectedRowCount(5), 2);
+        EXPECT_TRUE(inSight());
+    }
+
+    // A new fill that still holds both keeps them; one that holds only the first keeps only it.
+    std::vector<Person*> some(search.results().begin(), search.results().begin() + 300);
+    for (Person* player : chosen)
+        if (std::find(some.begin(), some.end(), player) == some.end()) some.push_back(player);
+    search.setResults(some);
+    EXPECT_EQ(selectedSet(), expected);
+    EXPECT_EQ(model.player(view.currentIndex().row()), current);
+    EXPECT_TRUE(inSight());
+
+    some.erase(std::find(some.begin(), some.end(), current));
+    search.setResults(some);
+    EXPECT_EQ(selectedSet(), std::vector<Person*>{first});
+    EXPECT_FALSE(view.currentIndex().isValid());
+
+    // Emptied, nothing is left to select.
+    search.clear();
+    EXPECT_EQ(view.selectedRowCount(5), 0);
 }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/model/persondata.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playingdata.h"
 #include "generatedgame.h"
+#include "gui/playerinfo/bandcolors.h"
 #include "gui/playerinfo/comparewindow.h"
 
 using namespace varrow;
@@ -40,11 +44,18 @@ TEST(CompareWindow, ThreePlayersSideBySideWithTheBestOfEachRowMarked) {
         {"Technical", "Corners", Attribute::Corners, {5, 12, 9}, {false, true, false}},
         {"Technical", "Penalty Taking", Attribute::Penalties, {15, 15, 2}, {true, true, false}},
         {"Mental", "Flair", Attribute::Flair, {7, 7, 7}, {false, false, false}},  // all alike: no best
+        // Where a high value is bad, the lowest is the best.
         {"Hidden Attributes", "Dirtiness", Attribute::Dirtiness, {4, 18, 11}, {true, false, false}},
-        {"Goalkeeping", "Tendency To Punch", Attribute::TendencyToPunch, {9, 3, 3}, {false, true, true}},
+        {"Hidden Attributes", "Injury Proneness", Attribute::InjuryProneness, {9, 3, 3}, {false, true, true}},
+        {"Goalkeeping", "Tendency To Punch", Attribute::TendencyToPunch, {9, 3, 3}, {true, false, false}},
     };
     for (const Case& c : cases)
         for (int p = 0; p < 3; ++p) playingOf(players[p]).values[attributeByte(c.attribute)] = c.values[p];
+    const int8_t controversy[] = {18, 3, 12};
+    for (int p = 0; p < 3; ++p) {
+        ASSERT_TRUE(players[p]->personData);
+        players[p]->personData->values[static_cast<size_t>(PersonAttribute::Controversy)] = controversy[p];
+    }
 
     CompareWindow window;
     window.fill(players, game.database());
@@ -62,6 +73,19 @@ TEST(CompareWindow, ThreePlayersSideBySideWithTheBestOfEachRowMarked) {
             EXPECT_EQ(window.isMarkedBest(row, p), c.marked[p]) << "player " << p;
             EXPECT_EQ(table->item(row, p)->font().bold(), c.marked[p]);
         }
+    }
+
+    // Controversy is marked and coloured from the low end as well.
+    const int controversial = window.rowOf("Person Data", "Controversy");
+    ASSERT_GE(controversial, 0);
+    const bool controversyBest[] = {false, true, false};
+    const AttributeBand controversyBands[] = {AttributeBand::Poor, AttributeBand::Excellent,
+                                              AttributeBand::Fair};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(window.isMarkedBest(controversial, p), controversyBest[p]) << "player " << p;
+        EXPECT_EQ(table->item(controversial, p)->foreground().color(),
+                  bandColor(controversyBands[p], window.palette()))
+            << "player " << p;
     }
 
     // Scout ratings compare as numbers, value as money; the texts are the player window's.
@@ -108,4 +132,31 @@ TEST(CompareWindow, FilledAgainForEveryComparisonAndShownModally) {
     EXPECT_EQ(window.table()->columnCount(), 2);
     EXPECT_EQ(window.table()->rowCount(), rows);
     EXPECT_EQ(window.table()->horizontalHeaderItem(0)->text(), four[2]->displayName());
+}
+
+TEST(CompareWindow, ColumnsFitTheNamesAndClubsAndFourPlayersScrollWhenTheyDoNotFit) {
+    test::GeneratedGame game;
+    std::vector<Person*> four;
+    for (int i = 0; i < 4; ++i) four.push_back(game.findPlayer(hasPlayingData, i));
+    CompareWindow window;
+    window.fill(four, game.database());
+    QTableWidget* table = window.table();
+    const int squad = window.rowOf("Player", "Squad");
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        const QFontMetrics metrics(table->font());
+        EXPECT_GE(table->columnWidth(p), metrics.horizontalAdvance(table->horizontalHeaderItem(p)->text()));
+        EXPECT_GE(table->columnWidth(p), metrics.horizontalAdvance(table->item(squad, p)->text()));
+    }
+
+    // A window smaller than the table scrolls; the user may make it any size.
+    window.show();
+    window.resize(300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(300, 300));
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+    EXPECT_GT(table->horizontalScrollBar()->maximum(), 0);
+    window.fitToTable();
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.width(), 300);
 }

@@ -8,6 +8,7 @@
 
 #include "core/model/contract.h"
 #include "core/model/nation.h"
+#include "core/model/persondata.h"
 #include "core/model/personkinds.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playingdata.h"
@@ -109,6 +110,40 @@ TEST(PlayerInfoWindow, ShowsThePlayersTextsAndValues) {
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->text(), formatPercent(rating->wRating));
     EXPECT_DOUBLE_EQ(bar->percent(), rating->wRating);
+
+    // Where a high value is bad the bands run the other way: 18 in Dirtiness is poor, 2 excellent.
+    const struct {
+        InfoGroupId group;
+        const char* caption;
+        int8_t* value;
+        int8_t set;
+        AttributeBand band;
+    } bands[] = {
+        {InfoGroupId::HiddenAttributes, "Dirtiness", &playing.values[attributeByte(Attribute::Dirtiness)], 18,
+         AttributeBand::Poor},
+        {InfoGroupId::HiddenAttributes, "Injury Proneness",
+         &playing.values[attributeByte(Attribute::InjuryProneness)], 2, AttributeBand::Excellent},
+        {InfoGroupId::PersonData, "Controversy",
+         &player->personData->values[static_cast<size_t>(PersonAttribute::Controversy)], 18,
+         AttributeBand::Poor},
+        {InfoGroupId::PersonData, "Ambition",
+         &player->personData->values[static_cast<size_t>(PersonAttribute::Ambition)], 18,
+         AttributeBand::Excellent},
+        {InfoGroupId::Goalkeeping, "Eccentricity", &playing.values[attributeByte(Attribute::Eccentricity)],
+         18, AttributeBand::Excellent},
+    };
+    ASSERT_TRUE(player->personData);
+    for (const auto& b : bands) *b.value = b.set;
+    window.fill(*player, game.database());
+    for (const auto& b : bands) {
+        SCOPED_TRACE(b.caption);
+        const AttributeGroupBox* box = window.group(b.group);
+        EXPECT_EQ(box->valueText(b.caption), QString::number(b.set));
+        EXPECT_EQ(box->valueColor(b.caption), bandColor(b.band, box->palette()));
+    }
+
+    // The bar stops short of its text.
+    EXPECT_LT(bar->barRect().right(), bar->width() - bar->fontMetrics().horizontalAdvance(bar->text()));
 
     // The band colours stay readable on a dark palette: they follow it.
     QPalette dark;

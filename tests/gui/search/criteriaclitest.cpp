@@ -13,6 +13,7 @@
 #include "core/model/personcontainer.h"
 #include "core/search/filterworld.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
 #include "gui/search/criteriawindow.h"
@@ -48,12 +49,13 @@ TEST(CriteriaFileFromTheWindow, VarrowCliFindsThePlayersTheWindowFound) {
     db.fileName = game;
     db.load();
     ResultList search;
-    search.bindDatabase(&db);
+    ResultSources sources(search);
+    sources.bindDatabase(&db);
 
     ScriptedDialogs dialogs;
-    CriteriaWindow window(search.filter(), dialogs);
+    CriteriaWindow window(sources.filter(), dialogs);
     window.reloadLists();
-    search.filter().onShowCriteria = [&](SearchCriteria& criteria) { return window.editCriteria(criteria); };
+    sources.filter().onShowCriteria = [&](SearchCriteria& criteria) { return window.editCriteria(criteria); };
     const QString criteria = dir.filePath("young.json");
     dialogs.fileNames << criteria;
     whenShown(window, [&] {
@@ -65,7 +67,7 @@ TEST(CriteriaFileFromTheWindow, VarrowCliFindsThePlayersTheWindowFound) {
         QTest::mouseClick(window.findChild<QPushButton*>("btnSaveCriteria"), Qt::LeftButton);
         QTest::mouseClick(window.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
     });
-    ASSERT_TRUE(search.playerSearch());
+    ASSERT_TRUE(sources.searchPlayers());
     ASSERT_EQ(dialogs.errors, QStringList());
     const std::vector<int32_t> found = uniqueIds(search.results());
     EXPECT_GT(found.size(), 0u);
@@ -79,8 +81,9 @@ TEST(CriteriaFileFromTheWindow, VarrowCliFindsThePlayersTheWindowFound) {
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 
     ResultList fromCli;
-    fromCli.bindDatabase(&db);
-    fromCli.loadShortlist(shortlist);
+    ResultSources fromCliSources(fromCli);
+    fromCliSources.bindDatabase(&db);
+    fromCliSources.loadShortlist(shortlist);
     EXPECT_EQ(uniqueIds(fromCli.results()), found);
 }
 

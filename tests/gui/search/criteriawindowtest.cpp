@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +192,110 @@ TEST_F(CriteriaWindowTest, CaptionsPagesAndKeyboardOrder) {
         EXPECT_EQ(labels.last(), QLatin1String(rows.last) + ":");
         EXPECT_NE(page->findChild<CriteriaSpinBox*>("speMin" + QString(rows.last).remove(' ')), nullptr);
     }
+}
+
+// The criteria control the focus is in (the line edit inside a spin or combo box counts as the box).
+QString focusedControl(QWidget& window) {
+    for (QWidget* widget = window.focusWidget(); widget && widget != &window; widget = widget->parentWidget())
+        if (QRegularExpression("^(ed|spe|cmb|cb|btn)[A-Z]").match(widget->objectName()).hasMatch())
+            return widget->objectName();
+    return QString();
+}
+
+TEST_F(CriteriaWindowTest, OpensWithTheFocusInNameAndTabWalksDownThePage) {
+    EXPECT_TRUE(button("btnOK")->isDefault());
+    whenShown(window, [&] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QStringList stops{focusedControl(window)};
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+            stops << focusedControl(window);
+        }
+        EXPECT_EQ(stops, (QStringList{"edName", "speMinAge", "speMaxAge", "cmbNation"}));
+        window.reject();
+    });
+    window.editCriteria(filter.criteria());
+}
+
+TEST_F(CriteriaWindowTest, EnterInAnyFieldRunsTheSearch) {
+    const struct {
+        const char* field;
+        QString typed;
+        size_t found;
+    } cases[] = {
+        {"edName", "ash", 1},
+        {"cmbNation", "", 0},  // Arland chosen: nobody here is from Arland
+        {"cbEUNational", "", 0},
+        {"speMaxAge", "30", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        filter.criteria().reset();
+        whenShown(window, [&] {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            auto* field = control(c.field);
+            field->setFocus(Qt::TabFocusReason);
+            if (auto* box = qobject_cast<QCheckBox*>(field)) box->setChecked(true);
+            if (auto* box = qobject_cast<CriteriaComboBox*>(field)) box->selectIndex(0);
+            if (!c.typed.isEmpty()) QTest::keyClicks(window.focusWidget(), c.typed);
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(search().size(), c.found);
+    }
+}
+
+TEST_F(CriteriaWindowTest, FieldsLineUpAndFollowTheWindowsSize) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* pages = control<QTabWidget>("pcSearchOptions");
+    const auto at = [&](const QString& name) {
+        QWidget* widget = control(name);
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    const auto labelAt = [&](const QString& text) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == text) return QRect(label->mapTo(&window, QPoint(0, 0)), label->size());
+        ADD_FAILURE() << text.toStdString();
+        return QRect();
+    };
+    EXPECT_EQ(labelAt("EU National:").left(), labelAt("Name:").left());
+    // A reputation pair is as close together as an ability pair.
+    const int abilityGap = at("speAbilityMax").left() - at("speAbilityMin").right();
+    EXPECT_EQ(at("speHomeReputationMax").left() - at("speHomeReputationMin").right(), abilityGap);
+    pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(at("speMaxWage").left() - at("speMinWage").right(), abilityGap);
+
+    // The attribute pages share one grid, and their rows reach down the page.
+    const struct {
+        int page;
+        const char* topLeft;
+        const char* topRight;
+        const char* lastLeft;
+    } attributePages[] = {{2, "speMinAcceleration", "speMinCommunication", "speMinCommandOfArea"},
+                          {3, "speMinDirtiness", "speMinInfluence", "speMinImportantMatches"},
+                          {4, "speMinOffTheBall", "speMinSportsmanship", "speMinRushingOut"}};
+    std::vector<std::pair<QRect, QRect>> places;
+    for (const auto& page : attributePages) {
+        SCOPED_TRACE(page.topLeft);
+        pages->setCurrentIndex(page.page);
+        QApplication::processEvents();
+        places.emplace_back(at(page.topLeft), at(page.topRight));
+        const QRect area(pages->currentWidget()->mapTo(&window, QPoint(0, 0)),
+                         pages->currentWidget()->size());
+        EXPECT_GT(at(page.lastLeft).bottom(), area.top() + area.height() * 3 / 4);
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+
+    // Larger, the window gives its pages the room.
+    const QSize before = pages->size();
+    window.resize(window.size() + QSize(200, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(pages->size(), before + QSize(200, 100));
+    EXPECT_GT(at("speMinSportsmanship").left(), places[2].second.left());
 }
 
 TEST_F(CriteriaWindowTest, ListsAreSortedAndResetKeepsThemWithNothingSelected) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "core/model/club.h"
 #include "core/search/filterworld.h"
 #include "core/search/resultlist.h"
+#include "core/search/resultsources.h"
 #include "gui/search/teamsearchdialog.h"
 #include "searchguitest.h"
 
@@ -41,7 +43,7 @@ protected:
             for (int32_t team : teams)
                 world.teams[team].members.push_back(static_cast<int32_t>(world.players.size()) - 1);
         }
-        search.bindDatabase(&world.load());
+        sources.bindDatabase(&world.load());
         dialog.reset();
     }
 
@@ -79,14 +81,15 @@ protected:
     // Runs the Team Search command: the dialog, then the list when it was confirmed.
     bool teamSearch(std::function<void()> act) {
         whenShown(dialog, std::move(act));
-        return dialog.run() && search.teamSearch();
+        return dialog.run() && sources.searchTeams();
     }
     QStringList listed() const { return secondNames(search.results()); }
 
     LocaleGuard english{QLocale(QLocale::English, QLocale::UnitedStates)};
     SearchWorld world;
     ResultList search;
-    TeamSearchDialog dialog{search.teamSearchDialog()};
+    ResultSources sources{search};
+    TeamSearchDialog dialog{sources.teamSearch()};
 };
 
 TEST_F(TeamSearchDialogTest, ClubsAreListedAsTheUserTypes) {
@@ -138,14 +141,14 @@ TEST_F(TeamSearchDialogTest, OkListsTheClubOrTheSquadChosen) {
             squads()->setCurrentIndex(c.squad);
             QTest::mouseClick(control<QPushButton>("btnOK"), Qt::LeftButton);
         }));
-        EXPECT_EQ(search.teamSearchDialog().selectedClubRow(), c.row);
+        EXPECT_EQ(sources.teamSearch().selectedClubRow(), c.row);
         std::vector<Person*> results = search.results();
         EXPECT_EQ(secondNames(results), c.players);
     }
 }
 
 TEST_F(TeamSearchDialogTest, CancelOrAnEmptySquadListLeavesTheListAlone) {
-    search.fillAllPlayers();
+    sources.fillAllPlayers();
     const QStringList before = listed();
     const std::function<void()> acts[] = {
         [&] {
@@ -177,7 +180,7 @@ TEST_F(TeamSearchDialogTest, FocusStartsInTheSearchTextAndTabFollowsTheDialogsOr
     whenShown(dialog, [&] {
         QTest::keyClicks(edit(), "united");
         clubList()->selectionModel()->clear();
-        search.teamSearchDialog().selectClubRow(-1);
+        sources.teamSearch().selectClubRow(-1);
         QStringList order;
         QWidget* widget = edit();
         for (int i = 0; i < 5; ++i) {
@@ -202,6 +205,34 @@ TEST_F(TeamSearchDialogTest, FocusStartsInTheSearchTextAndTabFollowsTheDialogsOr
     dialog.run();
 }
 
+TEST_F(TeamSearchDialogTest, TheLabelledEditListsAsYouTypeAndEnterTakesTheSelectedClub) {
+    EXPECT_EQ(edit()->placeholderText(), "Club name");
+    EXPECT_EQ(control<QLabel>("lblClubSearch")->buddy(), edit());
+    EXPECT_EQ(control<QLabel>("lblClubSearch")->text(), "&Club:");
+    const struct {
+        const char* typed;
+        int row;  // clicked in the list before Enter; -1: Enter in the edit
+        QStringList players;
+    } cases[] = {
+        {"rovers", -1, {"Rover"}},
+        {"united", -1, {"Shearer"}},  // the first club, selected as the list appeared
+        {"united", 2, {"Rover"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players.join(' ').toStdString());
+        search.clear();
+        ASSERT_TRUE(teamSearch([&] {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            edit()->clear();
+            QTest::keyClicks(edit(), c.typed);
+            if (c.row >= 0) clickRow(c.row);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(listed(), c.players);
+    }
+}
+
 TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithNothingSelected) {
     ASSERT_TRUE(teamSearch([&] {
         QTest::keyClicks(edit(), "united");
@@ -219,7 +250,7 @@ TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithN
     dialog.run();
 
     world.addTeam(world.addClub("Dundee United", 0));
-    search.bindDatabase(&world.load());
+    sources.bindDatabase(&world.load());
     dialog.reset();
     whenShown(dialog, [&] {
         EXPECT_EQ(edit()->text(), "united");
@@ -230,9 +261,9 @@ TEST_F(TeamSearchDialogTest, StateStaysUntilTheNextLoadThenTheListIsRebuiltWithN
         dialog.reject();
     });
     dialog.run();
-    EXPECT_EQ(search.teamSearchDialog().selectedClubRow(), -1);
-    EXPECT_EQ(search.teamSearchDialog().selectedSquadIndex(), -1);
-    EXPECT_FALSE(search.teamSearch());
+    EXPECT_EQ(sources.teamSearch().selectedClubRow(), -1);
+    EXPECT_EQ(sources.teamSearch().selectedSquadIndex(), -1);
+    EXPECT_FALSE(sources.searchTeams());
 }
 
 }  // namespace

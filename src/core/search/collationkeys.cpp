@@ -1,0 +1,128 @@
+#include "core/search/collationkeys.h"
+
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+
+#ifdef VARROW_HAVE_ICU
+#include <unicode/ucol.h>
+#endif
+
+namespace varrow {
+
+#ifdef VARROW_HAVE_ICU
+struct CollationKeys::Icu {
+    UCollator* collator = nullptr;
+    ~Icu() {
+        if (collator) ucol_close(collator);
+    }
+};
+#else
+struct CollationKeys::Icu {};
+#endif
+
+CollationKeys::CollationKeys(const QLocale& locale) {
+    if (locale.language() == QLocale::C) return;
+#ifdef VARROW_HAVE_ICU
+    // The settings QCollator gives ICU for a comparison that ignores case: normalisation on, secondary
+    // strength, no numeric ordering, punctuation not ignored.
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray name = locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
+    UCollator* collator = ucol_open(name.constData(), &status);
+    if (U_SUCCESS(status) && collator) {
+        m_icu = std::make_unique<Icu>();
+        m_icu->collator = collator;
+        ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+        ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+        if (U_SUCCESS(status)) {
+            m_backend = Backend::Icu;
+            return;
+        }
+        m_icu.reset();
+    }
+#endif
+    m_backend = Backend::Collator;
+    m_collator = std::make_unique<QCollator>(locale);
+    m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+CollationKeys::~CollationKeys() = default;
+
+void CollationKeys::reserve(size_t texts, size_t bytes) {
+    m_offsets.reserve(texts + 1);
+    if (m_backend == Backend::Collator)
+        m_collatorKeys.reserve(texts);
+    else
+        m_bytes.reserve(bytes);
+}
+
+void CollationKeys::append(QStringView folded) {
+    switch (m_backend) {
+        case Backend::CodePoints: {
+            // The encoder writes an unpaired surrogate otherwise than QString::toUtf8 does, and the
+            // keys must be the same bytes: a text with surrogates takes the slower way.
+            if (std::any_of(folded.begin(), folded.end(), [](QChar c) { return c.isSurrogate(); })) {
+                const QByteArray utf8 = folded.toUtf8();
+                m_bytes.insert(m_bytes.end(), utf8.begin(), utf8.end());
+                break;
+            }
+            QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+            const size_t start = m_bytes.size();
+            m_bytes.resize(start + static_cast<size_t>(encoder.requiredSpace(folded.size())));
+            char* begin = reinterpret_cast<char*>(m_bytes.data() + start);
+            char* end = encoder.appendToBuffer(begin, folded);
+            m_bytes.resize(start + static_cast<size_t>(end - begin));
+            break;
+        }
+        case Backend::Icu: {
+#ifdef VARROW_HAVE_ICU
+            const size_t start = m_bytes.size();
+            const auto* text = reinterpret_cast<const UChar*>(folded.utf16());
+            const auto length = static_cast<int32_t>(folded.size());
+            size_t room = 16 + static_cast<size_t>(length) * 2;
+            m_bytes.resize(start + room);
+            int32_t size = ucol_getSortKey(m_icu->collator, text, length, m_bytes.data() + start,
+                                           static_cast<int32_t>(room));
+            if (static_cast<size_t>(size) > room) {
+                room = static_cast<size_t>(size);
+                m_bytes.resize(start + room);
+                size = ucol_getSortKey(m_icu->collator, text, length, m_bytes.data() + start,
+                                       static_cast<int32_t>(room));
+            }
+            m_bytes.resize(start + static_cast<size_t>(size));
+#endif
+            break;
+        }
+        case Backend::Collator:
+            m_collatorKeys.push_back(m_collator->sortKey(folded.toString()));
+            break;
+    }
+    m_offsets.push_back(m_bytes.size());
+}
+
+uint64_t CollationKeys::prefix(size_t i) const {
+    if (m_backend == Backend::Collator) return 0;
+    uint64_t value = 0;
+    const size_t length = std::min<size_t>(8, m_offsets[i + 1] - m_offsets[i]);
+    for (size_t b = 0; b < 8; ++b) value = value << 8 | (b < length ? m_bytes[m_offsets[i] + b] : 0);
+    return value;
+}
+
+int CollationKeys::compare(size_t a, const CollationKeys& other, size_t b) const {
+    if (m_backend == Backend::Collator) {
+        const int result = m_collatorKeys[a].compare(other.m_collatorKeys[b]);
+        return (result > 0) - (result < 0);
+    }
+    const size_t lengthA = m_offsets[a + 1] - m_offsets[a];
+    const size_t lengthB = other.m_offsets[b + 1] - other.m_offsets[b];
+    const size_t common = std::min(lengthA, lengthB);
+    const int result =
+        common ? std::memcmp(m_bytes.data() + m_offsets[a], other.m_bytes.data() + other.m_offsets[b], common)
+               : 0;
+    if (result != 0) return (result > 0) - (result < 0);
+    return (lengthA > lengthB) - (lengthA < lengthB);
+}
+
+}  // namespace varrow

@@ -1,0 +1,42 @@
+#include "core/search/playerranks.h"
+
+#include "core/game/savegamedatabase.h"
+#include "core/model/personcontainer.h"
+#include "core/search/textranks.h"
+
+namespace varrow {
+
+PlayerRanks::PlayerRanks(const QLocale& locale) : m_locale(locale) {}
+
+void PlayerRanks::clear() {
+    m_database = nullptr;
+    for (std::vector<uint32_t>& column : m_columns) column = {};
+}
+
+bool PlayerRanks::isRanked(const SaveGameDatabase& database, const Person& person) {
+    const PersonList& players = database.people->playerList;
+    return person.playerIndex >= 0 && person.playerIndex < players.count() &&
+           players.item(person.playerIndex) == &person;
+}
+
+const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database, int32_t column) {
+    const ResultColumn* c = resultColumn(column);
+    if (!c || c->kind != ColumnKind::Text) return nullptr;
+    if (m_database != &database || m_generation != database.generation()) {
+        clear();
+        m_database = &database;
+        m_generation = database.generation();
+    }
+    std::vector<uint32_t>& ranks = m_columns[static_cast<size_t>(column)];
+    const PersonList& players = database.people->playerList;
+    if (ranks.empty() && players.count() > 0) {
+        std::vector<QString> texts;
+        texts.reserve(static_cast<size_t>(players.count()));
+        for (int32_t i = 0; i < players.count(); ++i)
+            texts.push_back(c->value.text(playerRow(*players.get(i), database.gameDate)));
+        ranks = collatedRanks(texts, m_locale);
+    }
+    return &ranks;
+}
+
+}  // namespace varrow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/search/resultcolumns.h"
+
+namespace varrow {
+
+class Person;
+class SaveGameDatabase;
+
+// The game's players ranked once per text column, in the order of TextOrder: after that, every sort of
+// any list of them by that column is a sort of integers, however often the list is filled or sorted.
+// A column is ranked the first time it is asked for; a new load of the game forgets every rank.
+class PlayerRanks {
+public:
+    explicit PlayerRanks(const QLocale& locale = QLocale());
+
+    // The rank of every player of the game's player list (by playerIndex) in a text column, or nullptr
+    // for a column that is not a text column.
+    const std::vector<uint32_t>* ranks(const SaveGameDatabase& database, int32_t column);
+    // True when the person is the game's player at his playerIndex, so that the ranks hold for him.
+    static bool isRanked(const SaveGameDatabase& database, const Person& person);
+    void clear();
+
+private:
+    QLocale m_locale;
+    const SaveGameDatabase* m_database = nullptr;
+    uint64_t m_generation = 0;
+    // Empty while unknown.
+    std::array<std::vector<uint32_t>, ResultColumnCount> m_columns;
+};
+
+}  // namespace varrow
