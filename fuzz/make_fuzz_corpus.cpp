@@ -1,7 +1,8 @@
 // Writes the seed corpus of the saved-game fuzzer: small generated worlds of several database versions,
 // which reach every record reader, bare database headers and the damaged games the loader refuses or
 // reads once; with a second folder, also language databases for the language-database fuzzer, and
-// with a third, shortlist files for the shortlist fuzzer.
+// with a third, shortlist files for the shortlist fuzzer, and with a fourth, criteria files for the
+// criteria fuzzer.
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/search/criteriafile.h"
+#include "core/search/searchcriteria.h"
 #include "mkgame/worldgenerator.h"
 #include "writer/gamedatabasewriter.h"
 #include "writer/langdbwriter.h"
@@ -86,11 +89,31 @@ int writeShortlistSeeds(const QDir& dir) {
     return written;
 }
 
+// Every key with its default, a few set values, the list items the fuzzer's lists hold, and the
+// smallest files.
+int writeCriteriaSeeds(const QDir& dir) {
+    dir.mkpath(".");
+    varrow::SearchCriteria criteria;
+    criteria.cmbNation.assign({{QStringLiteral("Utopia"), nullptr}});
+    criteria.cmbNation.setItemIndex(0);
+    criteria.edName = QStringLiteral("Lee Mart");
+    criteria.speMinAge.setValue(17);
+    criteria.cbDefender = true;
+    criteria.cmbSquadStatus.setItemIndex(2);
+    int written = 0;
+    written += writeFile(dir.filePath("full.json"), varrow::writeCriteria(criteria));
+    written +=
+        writeFile(dir.filePath("small.json"),
+                  R"({"edName": "a b", "cmbDivision": "Premier", "speMaxAge": 23, "cbGoalkeeper": false})");
+    written += writeFile(dir.filePath("empty.json"), "{}");
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: make_fuzz_corpus DIR [LANGDB_DIR [SHORTLIST_DIR]]\n");
+        std::fprintf(stderr, "usage: make_fuzz_corpus DIR [LANGDB_DIR [SHORTLIST_DIR [CRITERIA_DIR]]]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -111,6 +134,7 @@ int main(int argc, char** argv) {
     written += writeDamagedGames(dir);
     if (argc >= 3) written += writeLangDBSeeds(QDir(QString::fromLocal8Bit(argv[2])));
     if (argc >= 4) written += writeShortlistSeeds(QDir(QString::fromLocal8Bit(argv[3])));
+    if (argc >= 5) written += writeCriteriaSeeds(QDir(QString::fromLocal8Bit(argv[4])));
     std::printf("%d files\n", written);
     return 0;
 }

@@ -8,10 +8,10 @@ seconds="${1:-600}"
 "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DVARROW_FUZZ=ON -DVARROW_TESTS=OFF -DVARROW_GUI=OFF \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 corpus="$root/build-fuzz/corpus"
-mkdir -p "$corpus/savegame" "$corpus/langdb" "$corpus/shortlist" "$root/fuzz/regressions"
-"$root/build-fuzz/fuzz/make_fuzz_corpus" "$corpus/savegame" "$corpus/langdb" "$corpus/shortlist"
+mkdir -p "$corpus/savegame" "$corpus/langdb" "$corpus/shortlist" "$corpus/criteria" "$root/fuzz/regressions"
+"$root/build-fuzz/fuzz/make_fuzz_corpus" "$corpus/savegame" "$corpus/langdb" "$corpus/shortlist" "$corpus/criteria"
 cd "$root/build-fuzz"
-for harness in savegame langdb shortlist; do
+for harness in savegame langdb shortlist criteria; do
   dict=()
   [ -f "$root/fuzz/fuzz_$harness.dict" ] && dict=(-dict="$root/fuzz/fuzz_$harness.dict")
   ASAN_OPTIONS=detect_leaks=0 "./fuzz/fuzz_$harness" "${dict[@]}" -max_len=262144 \

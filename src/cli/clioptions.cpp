@@ -1,7 +1,10 @@
 #include "clioptions.h"
 
+#include <QRegularExpression>
 #include <array>
+#include <limits>
 
+#include "core/base/fileextension.h"
 #include "core/search/resultcolumns.h"
 
 namespace varrow::cli {
@@ -125,11 +128,19 @@ int32_t parseLanguage(const QString& value) {
     return id;
 }
 
+// A unique id is a whole number of 32 bits; one outside that range is named as such.
 int32_t parseUniqueID(const QString& value, const QString& option) {
     bool ok = false;
-    const int32_t id = value.toInt(&ok);
-    if (!ok) throw UsageError(QStringLiteral("%1 %2: a unique id is a whole number").arg(option, value));
-    return id;
+    const qlonglong id = value.toLongLong(&ok);
+    if (ok && id >= std::numeric_limits<int32_t>::min() && id <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(id);
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (wholeNumber.match(value).hasMatch())
+        throw UsageError(QStringLiteral("%1 %2: a unique id lies between %3 and %4")
+                             .arg(option, value)
+                             .arg(std::numeric_limits<int32_t>::min())
+                             .arg(std::numeric_limits<int32_t>::max()));
+    throw UsageError(QStringLiteral("%1 %2: a unique id is a whole number").arg(option, value));
 }
 
 // Records one fill source; a second one is a mistake, whichever it is.
@@ -175,12 +186,12 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
             options.format = parseFormat(value);
             break;
         case ValueOption::Output:
-            options.outputFile = value;
-            break;
         case ValueOption::SaveShortlist:
-            options.saveShortlistFile = value;
+            if (value.isEmpty()) throw UsageError(QStringLiteral("%1 needs a file name").arg(name));
+            (option == ValueOption::Output ? options.outputFile : options.saveShortlistFile) = value;
             break;
         case ValueOption::Card:
+            if (options.cardID) throw UsageError(QStringLiteral("--card: one card is printed per run"));
             options.cardID = parseUniqueID(value, name);
             break;
         case ValueOption::Similar:
@@ -208,6 +219,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
     bool sourceGiven = false;
     bool formatGiven = false;
     bool columnsGiven = false;
+    bool sortGiven = false;
     bool optionsEnded = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -248,6 +260,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
             apply(options, option.option, name, value, sourceGiven);
             formatGiven = formatGiven || option.option == ValueOption::Format;
             columnsGiven = columnsGiven || option.option == ValueOption::Columns;
+            sortGiven = sortGiven || option.option == ValueOption::Sort;
             known = true;
         }
         if (!known) throw UsageError(QStringLiteral("unknown option %1").arg(name));
@@ -276,9 +289,26 @@ CliOptions parseCliOptions(const QStringList& arguments) {
         throw UsageError(QStringLiteral("--format %1: a card is written as txt or json").arg(options.format));
     if (!options.cardID && options.format == QLatin1String("json"))
         throw UsageError(QStringLiteral("--format json: only --card is written as json"));
-    if (options.cardID &&
-        (sourceGiven || !options.outputFile.isEmpty() || !options.saveShortlistFile.isEmpty()))
-        throw UsageError(QStringLiteral("--card prints one player; it takes no list options"));
+    if (options.info && options.cardID)
+        throw UsageError(QStringLiteral("--info prints what was loaded; --card has no effect with it"));
+    if (options.cardID) {
+        // A card is one player's: an option that lists, sorts or writes players would be silently ignored.
+        const std::pair<bool, const char*> ignored[] = {
+            {options.source == FillSource::Criteria, "--criteria"},
+            {options.source == FillSource::Team, "--team"},
+            {options.source == FillSource::Shortlist, "--shortlist"},
+            {options.source == FillSource::MyClub, "--my-club"},
+            {options.source == FillSource::Similar, "--similar"},
+            {columnsGiven, "--columns"},
+            {sortGiven, "--sort"},
+            {!options.outputFile.isEmpty(), "--output"},
+            {!options.saveShortlistFile.isEmpty(), "--save-shortlist"},
+        };
+        for (const auto& [given, name] : ignored)
+            if (given)
+                throw UsageError(QStringLiteral("--card prints one player; it takes no list options (%1)")
+                                     .arg(QLatin1String(name)));
+    }
     if (options.info) {
         // --info prints what was loaded and nothing else: an option that lists or writes players would
         // be silently ignored.
@@ -297,9 +327,24 @@ CliOptions parseCliOptions(const QStringList& arguments) {
                 throw UsageError(QStringLiteral("--info prints what was loaded; %1 has no effect with it")
                                      .arg(QLatin1String(name)));
     }
-    if (formatGiven && !options.outputFile.isEmpty())
-        throw UsageError(QStringLiteral("--format: the format of --output %1 is chosen by its extension")
-                             .arg(options.outputFile));
+    if (!options.outputFile.isEmpty()) {
+        // The extension chooses the format; a target without one (a named pipe, a device) takes --format.
+        const QString extension = fileExtension(options.outputFile);
+        if (extension.isEmpty()) {
+            if (!formatGiven)
+                throw UsageError(
+                    QStringLiteral(
+                        "--output %1 has no extension: --format csv, txt or html chooses the format")
+                        .arg(options.outputFile));
+            options.outputFormat = QLatin1Char('.') + options.format;
+        } else {
+            if (formatGiven)
+                throw UsageError(
+                    QStringLiteral("--format: the format of --output %1 is chosen by its extension")
+                        .arg(options.outputFile));
+            options.outputFormat = extension;
+        }
+    }
     return options;
 }
 
@@ -325,15 +370,24 @@ QString usageText() {
         "  --sort TITLE[:asc|:desc] sort as a click on that column header would\n"
         "  --format csv|txt|html    the format written to standard output (default txt)\n"
         "  --output FILE            write FILE instead, the format chosen by its extension\n"
+        "                           (.csv, .txt, .html, .htm); a target without one, such as\n"
+        "                           a named pipe or a device, takes --format\n"
         "  --save-shortlist FILE.slf  also write the listed players as a shortlist file\n"
         "  --since EARLIER.fm       also read an earlier save of the same game: the change columns\n"
         "                           and the card show each player's changes since then\n"
         "  --info                   print what was loaded instead of a list\n"
         "  --card UID               print what the player window shows for the player with that\n"
-        "                           unique id (--format txt or json) instead of a list\n"
+        "                           unique id (--format txt or json) instead of a list; it takes\n"
+        "                           none of the list's options\n"
         "  --quiet                  no status texts\n"
         "  --help, --version\n"
         "  --                       ends the options; what follows is the game file\n"
+        "\n"
+        "A criteria file is a JSON object of at most 1 MiB whose keys are the search window's\n"
+        "controls (edName, speMinAge, cbDefender, cmbNation ...), each given once.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when a file cannot be read or written or is not valid\n"
+        "(the game, a criteria file, a shortlist, an output), 2 for a bad command line.\n"
         "\n"
         "Nothing is ever written over a file read in the same run (the game, the language\n"
         "database, a criteria file), and no two outputs of one run may be the same file;\n"

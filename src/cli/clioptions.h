@@ -50,6 +50,8 @@ struct CliOptions {
     std::optional<SortRequest> sort;
     QString format = QStringLiteral("txt");
     QString outputFile;
+    // The exporter's extension for outputFile: its own, or --format's for a target without one.
+    QString outputFormat;
     QString saveShortlistFile;
 
     // --since EARLIER.fm: the changes since that save of the same game.
@@ -70,8 +72,8 @@ struct CliOptions {
 };
 
 // Reads the arguments after the program name. Raises UsageError for an unknown option, a missing
-// or malformed value, an unknown column title, a second fill source or a missing game file. --help
-// and --version need no game file.
+// or malformed value, an unknown column title, a second fill source, a missing game file, an output
+// without a format, or an option that would have no effect. --help and --version need no game file.
 CliOptions parseCliOptions(const QStringList& arguments);
 
 // The text --help prints.

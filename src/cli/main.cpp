@@ -1,7 +1,8 @@
 // varrow-cli: loads a saved game read-only, lists its players and writes the list as the Export
 // command would. Everything but the argument parsing is the window's own core.
-#ifdef __linux__
+#ifndef _WIN32
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -127,7 +129,7 @@ private:
     int32_t m_percent = -1;
 };
 
-void printInfo(const SaveGameDatabase& database) {
+QByteArray infoText(const SaveGameDatabase& database) {
     struct TableCount {
         const char* name;
         int32_t count;
@@ -146,14 +148,17 @@ void printInfo(const SaveGameDatabase& database) {
         {"NonPlayingData", database.nonPlayingData->count()},
         {"Players", database.people->playerList.count()},
     };
-    std::printf("DatabaseVersion: %d\n", database.databaseVersion);
-    std::printf("GameDate: %s\n", qPrintable(formatDate(database.gameDate.asDateTime())));
-    std::printf("GameID: %d\n", database.gameID);
-    for (const TableCount& count : counts) std::printf("%s: %d\n", count.name, count.count);
+    QString text = QStringLiteral("DatabaseVersion: %1\nGameDate: %2\nGameID: %3\n")
+                       .arg(database.databaseVersion)
+                       .arg(formatDate(database.gameDate.asDateTime()))
+                       .arg(database.gameID);
+    for (const TableCount& count : counts)
+        text += QStringLiteral("%1: %2\n").arg(QLatin1String(count.name)).arg(count.count);
     for (const HumanManager& manager : findHumanManagers(*database.people)) {
         const QString club = manager.club ? QStringLiteral(" (%1)").arg(manager.club->name) : QString();
-        std::printf("HumanManager: %s\n", qPrintable(manager.person->displayName() + club));
+        text += QStringLiteral("HumanManager: %1\n").arg(manager.person->displayName() + club);
     }
+    return text.toUtf8();
 }
 
 // The club of the first human manager who has one: "my club"; nullptr when the game has none.
@@ -209,28 +214,21 @@ void fillList(ResultSources& sources, const CliOptions& options) {
     }
 }
 
-void writeList(const ResultList& search, const CliOptions& options) {
-    const ColumnLayout layout = ColumnLayout::showing(options.columns);
-    const ResultListSource source(search, layout);
-    if (!options.outputFile.isEmpty()) {
-        exportToFile(source, options.outputFile);
-        return;
-    }
+// The one way anything reaches standard output: every byte written and flushed, or WriteError with
+// the system's reason ("No space left on device", "Bad file descriptor").
+void writeStandardOutput(const std::function<void(QIODevice&)>& write) {
+    std::fflush(stdout);
     QFile output;
     if (!output.open(stdout, QIODevice::WriteOnly))
         throw WriteError(writeFailedMessage(standardOutputName, output.errorString()), output.errorString());
     try {
-        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+        write(output);
     } catch (const StreamError&) {
         raiseStandardOutputError(output, errno);
     }
     errno = 0;
     if (!output.flush()) raiseStandardOutputError(output, errno);
     output.close();
-}
-
-// Everything written to standard output reached it, or the system's reason.
-void finishStandardOutput() {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
@@ -240,6 +238,25 @@ void finishStandardOutput() {
 
 GameFiles gameFiles(const CliOptions& options) {
     return {options.gameFile, options.langDBFile, !options.langDBFile.isEmpty(), options.languageID};
+}
+
+void writeStandardOutput(const QByteArray& bytes) {
+    writeStandardOutput([&bytes](QIODevice& output) {
+        errno = 0;
+        if (output.write(bytes) != bytes.size()) raiseStandardOutputError(output, errno);
+    });
+}
+
+void writeList(const ResultList& search, const CliOptions& options) {
+    const ColumnLayout layout = ColumnLayout::showing(options.columns);
+    const ResultListSource source(search, layout);
+    if (!options.outputFile.isEmpty()) {
+        createExporter(options.outputFormat, &source)->exportTo(options.outputFile);
+        return;
+    }
+    writeStandardOutput([&](QIODevice& output) {
+        createExporter(QLatin1Char('.') + options.format, &source)->exportTo(output);
+    });
 }
 
 // Every file the run reads, and every file it writes, before anything is loaded or written: a
@@ -256,9 +273,41 @@ void guardFiles(GameSession& session, const CliOptions& options) {
     if (options.info || options.outputFile.isEmpty()) guard.claimStandardOutput();
 }
 
-int run(const CliOptions& options) {
+// Standard streams the caller closed (>&-) are held open on /dev/null before anything else opens a
+// file: otherwise the first file opened takes the stream's number, and what is meant for standard
+// output or error would be written into it. Answers whether standard output was closed.
+bool holdClosedStandardStreams() {
+    bool outputClosed = false;
+#ifndef _WIN32
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        outputClosed = outputClosed || stream == STDOUT_FILENO;
+        const int held = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (held != -1 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
+#endif
+    return outputClosed;
+}
+
+// A closed standard output fails before the game is loaded, not after the work.
+void requireStandardOutput(bool outputClosed) {
+    if (!outputClosed) return;
+    const QString reason = QString::fromLocal8Bit(std::strerror(EBADF));
+    throw WriteError(writeFailedMessage(standardOutputName, reason), reason);
+}
+
+int run(const CliOptions& options, bool outputClosed) {
     GameSession session;
     guardFiles(session, options);
+    if (options.info || options.outputFile.isEmpty()) requireStandardOutput(outputClosed);
+    // After the guard, which names a refused output first; before the game loads.
+    if (!options.outputFile.isEmpty() && !createExporter(options.outputFormat, nullptr))
+        throw UsageError(
+            QStringLiteral("--output %1: Couldn't create an exporter for a file with the extension: %2")
+                .arg(options.outputFile, options.outputFormat));
 
     // The status line goes before anything is written to standard output.
     auto status = options.quiet ? nullptr : std::make_unique<StatusLine>();
@@ -275,8 +324,7 @@ int run(const CliOptions& options) {
 
     if (options.info) {
         status.reset();
-        printInfo(database);
-        finishStandardOutput();
+        writeStandardOutput(infoText(database));
         return 0;
     }
 
@@ -294,9 +342,8 @@ int run(const CliOptions& options) {
         const PlayerInfo info = makePlayerInfo(player, database.gameDate, changes ? &*changes : nullptr);
         const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
-        const QByteArray card =
-            options.format == QLatin1String("json") ? cardJson(info, bestHere) : cardText(info, bestHere);
-        std::fwrite(card.constData(), 1, static_cast<size_t>(card.size()), stdout);
+        writeStandardOutput(options.format == QLatin1String("json") ? cardJson(info, bestHere)
+                                                                    : cardText(info, bestHere));
         return 0;
     }
 
@@ -311,13 +358,13 @@ int run(const CliOptions& options) {
     status.reset();
     writeList(search, options);
     if (!options.saveShortlistFile.isEmpty()) sources.saveShortlist(options.saveShortlistFile);
-    if (options.outputFile.isEmpty()) finishStandardOutput();
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool outputClosed = holdClosedStandardStreams();
     QCoreApplication app(argc, argv);
     CliOptions options;
     try {
@@ -336,22 +383,18 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     try {
+        if (options.help || options.version) requireStandardOutput(outputClosed);
         if (options.help) {
-            std::fputs(qPrintable(usageText()), stdout);
-            finishStandardOutput();
+            writeStandardOutput(usageText().toUtf8());
             return 0;
         }
         if (options.version) {
-            std::printf("varrow-cli %s\n", VersionText);
-            finishStandardOutput();
+            writeStandardOutput(QByteArray("varrow-cli ") + VersionText + '\n');
             return 0;
         }
-        return run(options);
+        return run(options, outputClosed);
     } catch (const UsageError& e) {
         printError(e.message);
-        return ExitUsage;
-    } catch (const CriteriaArgumentError& e) {
-        printError(e.message());
         return ExitUsage;
     } catch (const VarrowError& e) {
         printError(e.message());

@@ -1,12 +1,11 @@
 #include "playercard.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "core/base/errors.h"
+#include "core/base/jsontext.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
@@ -79,12 +78,6 @@ QString infoLines(const std::vector<InfoLine>& lines, const QString& indent, boo
         first = false;
     }
     return text;
-}
-
-QByteArray jsonString(const QString& text) {
-    // A one-element array does the escaping; the brackets are cut off.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
 }
 
 QByteArray jsonLine(const InfoLine& line) {

@@ -93,5 +93,34 @@ expect_error 1 "-3" "$tmp/game.fm" --quiet --card -3 --format json
 expect_error 2 "--card" "$tmp/game.fm" --card twelve
 expect_error 2 "txt or json" "$tmp/game.fm" --card "$keeper" --format csv
 expect_error 2 "only --card" "$tmp/game.fm" --format json
-expect_error 2 "no list options" "$tmp/game.fm" --card "$keeper" --team Harbour
+expect_error 2 "a unique id lies between -2147483648 and 2147483647" "$tmp/game.fm" --card 99999999999
+expect_error 2 "a unique id lies between" "$tmp/game.fm" --card -99999999999999999999999
+# Options a card would ignore, and a second card, are refused before the game loads.
+printf '{}' >"$tmp/empty.json"
+for options in "--team Harbour" "--criteria $tmp/empty.json" "--shortlist $tmp/x.slf" "--sort Ability" \
+  "--columns all" "--output $tmp/x.txt" "--save-shortlist $tmp/x.slf"; do
+  # shellcheck disable=SC2086
+  expect_error 2 "--card prints one player; it takes no list options (${options%% *})" \
+    "$tmp/none.fm" --card "$keeper" $options
+done
+expect_error 2 "--info prints what was loaded; --card has no effect with it" "$tmp/none.fm" --info --card "$keeper"
+expect_error 2 "--card: one card is printed per run" "$tmp/none.fm" --card "$keeper" --card "$outfield"
+
+# A club name with an unpaired surrogate (from a language database) is written as U+FFFD, which strict
+# JSON readers take.
+"$3" "$tmp/game.fm" "$tmp/lone.dat" --lone-surrogate
+"$cli" "$tmp/game.fm" --quiet --lang-db "$tmp/lone.dat" --card "$keeper" --format json >"$tmp/lone.json"
+jq -e '.nameClub | contains("\ufffdL8 ")' "$tmp/lone.json" >/dev/null || fail "a lone surrogate: $(head -c 300 "$tmp/lone.json")"
+
+# A card that does not reach standard output is an error, as a list is.
+for format in txt json; do
+  rc=0
+  "$cli" "$tmp/game.fm" --quiet --card "$keeper" --format "$format" >/dev/full 2>"$tmp/err" || rc=$?
+  [ "$rc" -eq 1 ] || fail "a $format card to a full disk exited with $rc"
+  grep -qF "No space left on device" "$tmp/err" || fail "a $format card to a full disk said: $(cat "$tmp/err")"
+  rc=0
+  "$cli" "$tmp/game.fm" --quiet --card "$keeper" --format "$format" >&- 2>"$tmp/err" || rc=$?
+  [ "$rc" -eq 1 ] || fail "a $format card to a closed standard output exited with $rc"
+  grep -qF "Bad file descriptor" "$tmp/err" || fail "a closed standard output said: $(cat "$tmp/err")"
+done
 echo ok

@@ -31,8 +31,21 @@ expect_error 1 "The file doesn't seem to be a valid Shortlist file." "$g" --shor
 "$cli" "$g" --quiet --save-shortlist "$tmp/none/x.slf" >/dev/null 2>"$tmp/err" && fail "saved into a missing folder"
 grep -qF "Couldn't write to Shortlist File, make sure no other program is reading or writing to it." "$tmp/err" ||
   fail "shortlist write error: $(cat "$tmp/err")"
-expect_error 1 "Couldn't create an exporter for a file with the extension: .xls" "$g" --output "$tmp/list.xls"
+# Every argument is checked before the game is loaded: the missing game is never reached.
+expect_error 2 "Couldn't create an exporter for a file with the extension: .xls" "$tmp/none.fm" --output "$tmp/list.xls"
 [ ! -e "$tmp/list.xls" ] || fail "wrote a file without an exporter"
+expect_error 2 "--output needs a file name" "$tmp/none.fm" --output ""
+expect_error 2 "--save-shortlist needs a file name" "$tmp/none.fm" --save-shortlist=
+expect_error 2 "has no extension: --format csv, txt or html chooses the format" "$tmp/none.fm" --output /dev/stdout
+# A target without an extension, such as a named pipe or a device, takes --format.
+"$cli" "$g" --quiet --columns Name,Age --output /dev/stdout --format csv | cat >"$tmp/device.csv"
+"$cli" "$g" --quiet --columns Name,Age --format csv >"$tmp/plain.csv"
+cmp -s "$tmp/device.csv" "$tmp/plain.csv" || fail "--output /dev/stdout --format csv"
+mkfifo "$tmp/fifo"
+cat "$tmp/fifo" >"$tmp/fifo.html" &
+"$cli" "$g" --quiet --columns Name,Age --output "$tmp/fifo" --format html
+wait
+grep -q "<table" "$tmp/fifo.html" || fail "--output FIFO --format html"
 expect_error 1 "Cannot create file" "$g" --output "$tmp/none/list.csv"
 
 # --help and --version succeed without a game.

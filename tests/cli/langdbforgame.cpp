@@ -1,8 +1,10 @@
 // Test helper for the command-line tests: writes a language database for a saved game that renames
 // every club, nation and competition of that game. Language 8 prefixes "L8 " to each name, language
-// 3 "L3 ", and the block of a language missing from the table "L? ".
+// 3 "L3 ", and the block of a language missing from the table "L? ". With --lone-surrogate, the
+// language 8 names start with an unpaired UTF-16 surrogate before "L8 ", as a damaged or hostile
+// database may have them.
 //
-//   varrow-test-langdb GAME.fm OUT.dat
+//   varrow-test-langdb GAME.fm OUT.dat [--lone-surrogate]
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -49,8 +51,9 @@ fmwriter::LangDBBlock renaming(const SaveGameDatabase& db, const QString& prefix
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: varrow-test-langdb GAME.fm OUT.dat\n", stderr);
+    const bool loneSurrogate = argc == 4 && QByteArray(argv[3]) == "--lone-surrogate";
+    if (argc != 3 && !loneSurrogate) {
+        std::fputs("usage: varrow-test-langdb GAME.fm OUT.dat [--lone-surrogate]\n", stderr);
         return 2;
     }
     SaveGameDatabase db;
@@ -62,7 +65,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     fmwriter::LangDBFile file;
-    file.blocks = {renaming(db, QStringLiteral("L? ")), renaming(db, QStringLiteral("L8 ")),
+    const QString prefix8 = (loneSurrogate ? QString(QChar(0xD800)) : QString()) + QStringLiteral("L8 ");
+    file.blocks = {renaming(db, QStringLiteral("L? ")), renaming(db, prefix8),
                    renaming(db, QStringLiteral("L3 "))};
     file.languages = {{8, 1}, {3, 2}};
     QFile out(QString::fromLocal8Bit(argv[2]));

@@ -1,6 +1,7 @@
 #include "core/search/playerfilter.h"
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -15,6 +16,7 @@
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
 #include "core/model/playingdata.h"
+#include "core/search/namesearch.h"
 
 namespace varrow {
 
@@ -146,25 +148,24 @@ constexpr uint8_t TransferStatusBits[] = {
 
 using ClauseOf = const ContractClause* (Person::*)() const;
 
-// Whether fullName (the first name, a space, the second name) contains the text, ignoring case,
-// without building the full name for every player of a search. A match lies within one of the names
-// or takes in the space between them at one of the text's spaces.
-bool fullNameContains(const Person& person, QStringView text) {
-    const QStringView first = person.firstName ? QStringView(person.firstName->name) : QStringView();
+// The name test: the full name (the first name and a space before the second name, or the second
+// name alone) or else the common name contains the text, ignoring case. Linear in the names whatever
+// the text, with no name built for any player.
+bool rejectsName(const Person& person, const NameSearch& name) {
     const QStringView second = person.secondName ? QStringView(person.secondName->name) : QStringView();
-    if (person.firstName && first.contains(text, Qt::CaseInsensitive)) return true;
-    if (person.secondName && second.contains(text, Qt::CaseInsensitive)) return true;
-    if (!person.firstName) return false;
-    // An empty part always fits: a null name answers no to an empty start or end.
-    for (qsizetype space = text.indexOf(QLatin1Char(' ')); space != -1;
-         space = text.indexOf(QLatin1Char(' '), space + 1)) {
-        const QStringView before = text.left(space);
-        const QStringView after = text.mid(space + 1);
-        if ((before.isEmpty() || first.endsWith(before, Qt::CaseInsensitive)) &&
-            (after.isEmpty() || second.startsWith(after, Qt::CaseInsensitive)))
-            return true;
-    }
-    return false;
+    if (person.firstName ? name.foundIn({QStringView(person.firstName->name), u" ", second})
+                         : name.foundIn({second}))
+        return false;
+    return !(person.commonName && name.foundIn({QStringView(person.commonName->name)}));
+}
+
+// The name criterion's test, its search made again only when the text has changed since the last
+// player.
+auto nameTest(const QString& text) {
+    return [&text, name = std::make_shared<NameSearch>()](Person& person) {
+        if (!name->isFor(text)) *name = NameSearch(text);
+        return rejectsName(person, *name);
+    };
 }
 
 }  // namespace
@@ -228,7 +229,7 @@ PlayerFilter::PlayerFilter() {
     // and international goals.
     // clang-format off
     m_items = {
-        text("Checking Name", &C::edName,                                          [this](P& p) { return rejectsName(p); }),
+        text("Checking Name", &C::edName,                                          nameTest(m_criteria.edName)),
         range("Checking Age", &C::speMinAge, &C::speMaxAge,                        [this](P& p) { return age(p); }),
         choice("Checking Nation", &C::cmbNation,                                   [this](P& p) { return !p.hasNationality(m_criteria.cmbNation.selected()); }),
         check("Checking EU National", &C::cbEUNational,                            [](P& p) { return !p.isEUMember(); }),
@@ -355,12 +356,6 @@ void PlayerFilter::apply(const FilterItem& item, std::vector<SearchedPlayer>& pl
 
 int32_t PlayerFilter::age(const Person& person) const {
     return person.age(m_database->gameDate);
-}
-
-bool PlayerFilter::rejectsName(const Person& person) const {
-    const QString& text = m_criteria.edName;
-    if (fullNameContains(person, text)) return false;
-    return !(person.commonName && person.commonName->name.contains(text, Qt::CaseInsensitive));
 }
 
 bool PlayerFilter::rejectsContract(const Person& person) const {

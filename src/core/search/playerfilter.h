@@ -88,7 +88,6 @@ private:
     template <class Combo, class Test>
     FilterItem choice(QString statusText, Combo SearchCriteria::*combo, Test rejects) const;
 
-    bool rejectsName(const Person& person) const;
     bool rejectsContract(const Person& person) const;
     bool rejectsBosman(const Person& person) const;
     bool rejectsTransferStatus(const Person& person) const;

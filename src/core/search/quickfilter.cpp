@@ -4,32 +4,23 @@ namespace varrow {
 
 namespace {
 
-// Letters that stand alone in Unicode, without a base letter and a mark to take apart.
+// Letters that stand alone in Unicode, without a base letter and a mark to take apart, and the plain
+// letters a filter text finds them by.
+struct PlainForm {
+    char16_t letter;
+    const char16_t* plain;
+};
+// clang-format off
+constexpr PlainForm PlainForms[] = {
+    {u'ø', u"o"},  {u'đ', u"d"},  {u'ł', u"l"},  {u'ħ', u"h"},  {u'ı', u"i"},
+    {u'æ', u"ae"}, {u'œ', u"oe"}, {u'ß', u"ss"}, {u'þ', u"th"}, {u'ð', u"d"},
+};
+// clang-format on
+
 QStringView plainForm(char16_t c) {
-    switch (c) {
-        case u'ø':
-            return u"o";
-        case u'đ':
-            return u"d";
-        case u'ł':
-            return u"l";
-        case u'ħ':
-            return u"h";
-        case u'ı':
-            return u"i";
-        case u'æ':
-            return u"ae";
-        case u'œ':
-            return u"oe";
-        case u'ß':
-            return u"ss";
-        case u'þ':
-            return u"th";
-        case u'ð':
-            return u"d";
-        default:
-            return {};
-    }
+    for (const PlainForm& form : PlainForms)
+        if (form.letter == c) return form.plain;
+    return {};
 }
 
 }  // namespace

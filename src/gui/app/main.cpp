@@ -2,6 +2,7 @@
 // loaded once the window is on screen.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QSettings>
 
 #include "core/base/version.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varrow"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(varrow::ProgramTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(varrow::VersionText));
+    QApplication::setDesktopFileName(QStringLiteral("varrow"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/varrow.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -35,6 +35,8 @@
 #include "gui/app/optionsdialog.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
+#include "gui/app/windowfit.h"
+#include "gui/widgets/regularfile.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
 
@@ -287,13 +289,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::applyPlacement() {
     const WindowPlacement& placement = m_settings.window;
-    if (placement.left && placement.top) {
-        setGeometry(*placement.left, *placement.top, placement.width, placement.height);
-    } else {
-        resize(placement.width, placement.height);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    setGeometry(fittedGeometry(placement));
     if (placement.state == WindowPlacement::State::Maximized) setWindowState(Qt::WindowMaximized);
 }
 
@@ -401,6 +397,9 @@ void MainWindow::loadGame() {
 }
 
 void MainWindow::loadGameFile(const QString& fileName) {
+    if (!regularFilesOrError(this, m_dialogs,
+                             {fileName, m_settings.loadLangDb ? m_settings.langDb : QString()}))
+        return;
     m_settings.gameDir = folderOf(fileName);
     m_lastGame = fileName;
     const GameFiles files{fileName, m_settings.langDb, m_settings.loadLangDb, m_settings.languageId};
@@ -514,7 +513,7 @@ void MainWindow::loadShortlist() {
     if (!gameLoaded()) return;
     const QString fileName = m_dialogs.openFileName(this, tr("Load Shortlist"), m_settings.saveDir,
                                                     tr("FM Shortlist File (*.slf)"));
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty() || !regularFilesOrError(this, m_dialogs, {fileName})) return;
     m_settings.saveDir = folderOf(fileName);
     m_statusBar->setPbText(tr("Loading Shortlist File"));
     runCommand(

@@ -38,6 +38,8 @@ const QString LangDbFile = QStringLiteral("data/db/lang_db.dat");
 // Limits that keep a hand-edited or damaged store from making the window unusable.
 constexpr int MinWindowSize = 200;
 constexpr int MaxExtent = 100000;
+// The longest path taken from the store; a longer one is junk, not a file of this system.
+constexpr qsizetype MaxPathLength = 4096;
 
 // The stored integer, when the value is there and is one.
 std::optional<int> storedInt(const QSettings& store, const QString& key) {
@@ -45,6 +47,12 @@ std::optional<int> storedInt(const QSettings& store, const QString& key) {
     bool ok = false;
     const int value = store.value(key).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The stored path, when the value is there and could name a file; empty otherwise.
+QString storedPath(const QVariant& value) {
+    const QString path = value.toString();
+    return path.size() <= MaxPathLength && !path.contains(QChar::Null) ? path : QString();
 }
 
 QString withSlash(const QString& dir) {
@@ -55,10 +63,10 @@ QString withSlash(const QString& dir) {
 
 void Settings::load(const QSettings& store, const DiscoverySources& sources) {
     *this = Settings();
-    gameDir = store.value(GameDirKey).toString();
-    saveDir = store.value(SaveDirKey).toString();
-    exportDir = store.value(ExportDirKey).toString();
-    langDb = store.value(LangDbKey).toString();
+    gameDir = storedPath(store.value(GameDirKey));
+    saveDir = storedPath(store.value(SaveDirKey));
+    exportDir = storedPath(store.value(ExportDirKey));
+    langDb = storedPath(store.value(LangDbKey));
     if (const auto value = storedInt(store, LoadLangDbKey)) loadLangDb = *value != 0;
     if (const auto value = storedInt(store, LanguageIdKey)) languageId = *value;
     if (const auto value = storedInt(store, WindowHeightKey))
@@ -84,10 +92,12 @@ void Settings::load(const QSettings& store, const DiscoverySources& sources) {
     // The Name column is never hidden.
     columns.setting(NameColumn).visible = true;
 
-    for (const QString& game : store.value(RecentGamesKey).toStringList())
+    for (const QString& stored : store.value(RecentGamesKey).toStringList()) {
+        const QString game = storedPath(stored);
         if (!game.isEmpty() && recentGames.size() < maxRecentGames && !recentGames.contains(game))
             recentGames << game;
-    criteriaDir = store.value(CriteriaDirKey).toString();
+    }
+    criteriaDir = storedPath(store.value(CriteriaDirKey));
     if (const auto value = storedInt(store, SortColumnKey);
         value && *value >= 0 && *value < ResultColumnCount)
         sortColumn = *value;
@@ -98,6 +108,9 @@ void Settings::load(const QSettings& store, const DiscoverySources& sources) {
 }
 
 void Settings::save(QSettings& store) const {
+    // Only what Varrow knows and took as valid goes back: a key of no meaning, or a value load()
+    // refused, is dropped rather than carried from run to run.
+    store.clear();
     store.setValue(GameDirKey, gameDir);
     store.setValue(SaveDirKey, saveDir);
     store.setValue(ExportDirKey, exportDir);

@@ -61,8 +61,10 @@ public:
     QString criteriaDir;
 
     // Reads every value present in the store over the defaults, then fills empty folders by
-    // discovery.
+    // discovery. A value of the wrong type or out of its range is left at its default or brought
+    // into range; a path longer than any path is left empty.
     void load(const QSettings& store, const DiscoverySources& sources);
+    // Replaces the store's contents with these values: keys Varrow does not know are not kept.
     void save(QSettings& store) const;
 
     // Puts a game first in the recent list (once), keeping maxRecentGames.

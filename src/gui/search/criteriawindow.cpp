@@ -17,8 +17,10 @@
 
 #include "core/io/writeguard.h"
 #include "core/search/criteriafile.h"
+#include "core/search/namesearch.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
+#include "gui/widgets/regularfile.h"
 #include "gui/widgets/userdialogs.h"
 
 namespace varrow {
@@ -234,6 +236,7 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     generalGrid->addWidget(new QLabel(tr("Name:")), 0, 0);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("edName"));
+    m_name->setMaxLength(NameCriterionMaxLength);
     connect(m_name, &QLineEdit::textChanged, this, &CriteriaWindow::updateSummary);
     generalGrid->addWidget(m_name, 0, 1, 1, 3);
     addRange(generalGrid, 1, 0, tr("Age:"), spin(&C::speMinAge), spin(&C::speMaxAge));
@@ -506,7 +509,7 @@ void CriteriaWindow::saveCriteria() {
 void CriteriaWindow::loadCriteria() {
     const QString fileName =
         m_dialogs.openFileName(this, tr("Load Criteria"), m_criteriaDir, criteriaFileFilter());
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty() || !regularFilesOrError(this, m_dialogs, {fileName})) return;
     try {
         SearchCriteria loaded = shownCriteria();
         loadCriteriaFile(fileName, loaded);

@@ -150,22 +150,32 @@ TEST(CellFormatter, WritesExtremesAsTheLocaleDoes) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const CellFormatter formatter;
     struct Case {
-        ExportCell cell;
+        ExportCellKind kind;
+        int64_t number;
+        QDate date;
+        double rating;
+        const char* ratingTag;
         const char* expected;
     };
     const Case cases[] = {
-        {{.kind = ExportCellKind::Amount, .number = -2147483648LL}, "-2,147,483,648"},
-        {{.kind = ExportCellKind::Amount, .number = 999}, "999"},
-        {{.kind = ExportCellKind::Amount, .number = 1000}, "1,000"},
-        {{.kind = ExportCellKind::Number, .number = -17}, "-17"},
-        {{.kind = ExportCellKind::Date, .date = QDate(987, 3, 4)}, "04.03.0987"},
-        {{.kind = ExportCellKind::Date, .date = QDate()}, ""},
-        {{.kind = ExportCellKind::Rating, .rating = 100, .ratingTag = "GK"}, "100.00 % (GK)"},
-        {{.kind = ExportCellKind::Rating, .rating = 12.345}, ""},
+        {ExportCellKind::Amount, -2147483648LL, QDate(), 0, nullptr, "-2,147,483,648"},
+        {ExportCellKind::Amount, 999, QDate(), 0, nullptr, "999"},
+        {ExportCellKind::Amount, 1000, QDate(), 0, nullptr, "1,000"},
+        {ExportCellKind::Number, -17, QDate(), 0, nullptr, "-17"},
+        {ExportCellKind::Date, 0, QDate(987, 3, 4), 0, nullptr, "04.03.0987"},
+        {ExportCellKind::Date, 0, QDate(), 0, nullptr, ""},
+        {ExportCellKind::Rating, 0, QDate(), 100, "GK", "100.00 % (GK)"},
+        {ExportCellKind::Rating, 0, QDate(), 12.345, nullptr, ""},
     };
     CellFormatter::Formatted formatted;
     for (const Case& c : cases) {
-        formatter.format(c.cell, formatted);
+        ExportCell cell;
+        cell.kind = c.kind;
+        cell.number = c.number;
+        cell.date = c.date;
+        cell.rating = c.rating;
+        cell.ratingTag = c.ratingTag;
+        formatter.format(cell, formatted);
         EXPECT_EQ(std::string(formatted.view().data(), static_cast<size_t>(formatted.size)), c.expected);
     }
 }

@@ -48,21 +48,21 @@ TEST(GameSession, AFailedLoadKeepsTheOpenGame) {
         previousPeople = previous->people->count();
     });
 
-    session.open({firstPath});
+    session.open(GameFiles{firstPath, QString(), false, 0});
     EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(session.database().people->count(), first.summary.people);
     EXPECT_EQ(session.database().fileName, firstPath);
 
     previous = &session.database();
-    EXPECT_THROW(session.open({brokenPath}), VarrowError);
+    EXPECT_THROW(session.open(GameFiles{brokenPath, QString(), false, 0}), VarrowError);
     EXPECT_EQ(replaced, 1);
     EXPECT_TRUE(session.isOpen());
     EXPECT_EQ(&session.database(), previous);
     EXPECT_EQ(session.database().people->count(), first.summary.people);
     EXPECT_EQ(session.database().people->playerList.count(), first.summary.players);
 
-    session.open({secondPath});
+    session.open(GameFiles{secondPath, QString(), false, 0});
     EXPECT_EQ(replaced, 2);
     EXPECT_EQ(previousPeople, first.summary.people);
     EXPECT_EQ(session.database().people->count(), second.summary.people);

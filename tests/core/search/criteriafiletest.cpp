@@ -123,9 +123,23 @@ TEST_F(CriteriaFileTest, FaultsNameTheKeyOrTextAndChangeNothing) {
          R"(The key "edName" in the criteria file "criteria.json" needs a string.)"},
         {R"(["speMinAge"])", Argument, R"(The criteria file "criteria.json" must hold one JSON object.)"},
         {R"({"speMinAge": )", Argument, R"(The criteria file "criteria.json" is not valid JSON: )"},
-        {R"({"cmbNation": "Atlantis"})", Item, R"(No item "Atlantis" in cmbNation.)"},
-        {R"({"cmbContract": "free transfer"})", Item, R"(No item "free transfer" in cmbContract.)"},
-        {R"({"cmbDivision": ""})", Item, R"(No item "" in cmbDivision.)"},
+        {R"({"speMinAge": 1, "speMaxAge": 2, "speMinAge": 3})", Argument,
+         R"(The key "speMinAge" is given twice in the criteria file "criteria.json".)"},
+        {R"({"edName": "a", "\u0065dName": "b"})", Argument,
+         R"(The key "edName" is given twice in the criteria file "criteria.json".)"},
+        {R"({"cbDefender": {"x": [1, "}"]}, "cbDefender": true})", Argument,
+         R"(The key "cbDefender" is given twice in the criteria file "criteria.json".)"},
+        {"{\"\\u001b[2J\\u0000x\\u202e\": 1}", Argument,
+         R"(Unknown key "\u001b[2J\u0000x\u202e" in the criteria file "criteria.json".)"},
+        {"{\"" + QByteArray(300, 'k') + "\": 1}", Argument,
+         "Unknown key \"" + QString(100, QLatin1Char('k')) + "...\" in the criteria file \"criteria.json\"."},
+        {R"({"cmbNation": "Atlantis"})", Item,
+         R"(Nation "Atlantis" is not in this game (criteria file criteria.json))"},
+        {R"({"cmbContract": "free transfer"})", Item,
+         R"(Contract "free transfer" is not in the list (criteria file criteria.json))"},
+        {R"({"cmbDivision": ""})", Item, R"(Division "" is not in this game (criteria file criteria.json))"},
+        {R"({"cmbSquadStatus": "\u0007"})", Item,
+         R"(Squad Status "\u0007" is not in the list (criteria file criteria.json))"},
     };
     criteria().speMinAge.setValue(9);
     const QByteArray before = writeCriteria(criteria());
@@ -144,6 +158,43 @@ TEST_F(CriteriaFileTest, FaultsNameTheKeyOrTextAndChangeNothing) {
         }
         EXPECT_EQ(writeCriteria(read), before);
     }
+}
+
+TEST_F(CriteriaFileTest, FilesOverTheLimitAreRefusedWithoutReadingThemWhole) {
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    const QByteArray json = R"({"speMinAge": 17})";
+    const QByteArray padding(MaxCriteriaFileSize - json.size(), ' ');
+    SearchCriteria read = criteria();
+    loadCriteriaFile(write("limit.json", json + padding), read);
+    EXPECT_EQ(read.speMinAge.value(), 17);
+
+    QStringList tooLarge = {write("over.json", json + padding + ' ')};
+    if (QFile::exists("/dev/zero")) tooLarge << "/dev/zero";  // a device that never ends
+    for (const QString& path : tooLarge) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            loadCriteriaFile(path, read);
+            ADD_FAILURE() << "no error";
+        } catch (const CriteriaArgumentError& e) {
+            EXPECT_EQ(e.message(),
+                      "The criteria file \"" + path +
+                          "\" is larger than 1048576 bytes (1 MiB); a criteria file is a few KB.");
+        }
+        EXPECT_EQ(read.speMinAge.value(), 17);
+    }
+}
+
+TEST_F(CriteriaFileTest, UnpairedSurrogatesAreWrittenAsReplacementCharacters) {
+    const char16_t lone[] = {u'A', 0xDC00, u'b'};
+    criteria().edName = QString(reinterpret_cast<const QChar*>(lone), 3);
+    const QByteArray json = writeCriteria(criteria());
+    EXPECT_FALSE(json.toLower().contains("\\udc00"));
+    EXPECT_EQ(read(json).edName, QString::fromUtf8("A\uFFFDb"));
 }
 
 TEST_F(CriteriaFileTest, UnreadableAndUnwritableFilesAreNamed) {

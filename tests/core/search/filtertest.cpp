@@ -335,13 +335,39 @@ TEST(FilterTest, NameMatchesAcrossTheSpaceOfTheFullName) {
     world.addPlayer("", "John");
     world.addPlayer("de la Cruz", "Ana Maria");
     world.addPlayer("", "");
+    // Partial matches that fall back to shorter ones, letters folded beyond ASCII and outside the
+    // basic plane (Deseret capitals and small letters).
+    world.addPlayer("Abababc", "Aaab");
+    world.addPlayer(QString::fromUtf8("\U00010400\U00010401x"), QString::fromUtf8("ΣΊΣΥΦΟΣ"));
     PlayerFilter filter;
     filter.bindDatabase(&world.load());
-    const QStringList texts = {"john smith", "N S",       "n ",         " ",      "  ",
-                               "n smith ",   "hn smithx", "Maria de",   "a de l", "ana maria de la cruz",
-                               "ria de la",  "a m",       "na maria d", "john",   "h"};
+    QStringList texts = {"john smith",
+                         "N S",
+                         "n ",
+                         " ",
+                         "  ",
+                         "n smith ",
+                         "hn smithx",
+                         "Maria de",
+                         "a de l",
+                         "ana maria de la cruz",
+                         "ria de la",
+                         "a m",
+                         "na maria d",
+                         "john",
+                         "h",
+                         "aab",
+                         "aab ababa",
+                         "ababc",
+                         "b abababc",
+                         "abababcc",
+                         QString::fromUtf8("σίσυφος \U00010428\U00010429"),
+                         QString::fromUtf8("\U00010429X")};
+    // Texts longer than every name, which once took time in the square of their length.
+    texts << QString(10000, QLatin1Char(' ')) << QString(10000, QLatin1Char('a'))
+          << QStringLiteral("john ") + QString(5000, QLatin1Char(' '));
     for (const QString& text : texts) {
-        SCOPED_TRACE(text.toStdString());
+        SCOPED_TRACE(text.left(30).toStdString());
         filter.criteria().edName = text;
         std::vector<Person*> players;
         filter.execute(players);

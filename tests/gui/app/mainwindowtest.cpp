@@ -10,6 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "apptestsupport.h"
 #include "core/base/version.h"
@@ -646,16 +651,15 @@ TEST_F(MainWindowTest, TheDefaultColumnsShowEveryTextWhole) {
     EXPECT_TRUE(window->playerList().userSized(2));
 }
 
-// A game that cannot be read: the message first, then the file and why.
+// A game that cannot be read: the message first, then the file and why. (A folder is refused before
+// it is opened, naming it: OnlyRegularFilesAreOpened.)
 TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
-    QDir().mkpath(folder.path(QStringLiteral("folder.fm")));
     const QByteArray bytes = fileBytes(game);
     const struct {
         QString file;
         QString cause;
     } cases[] = {
         {folder.path(QStringLiteral("missing.fm")), QStringLiteral("The file does not exist.")},
-        {folder.path(QStringLiteral("folder.fm")), QStringLiteral("This is a folder, not a file.")},
         {folder.writeFile(QStringLiteral("empty.fm"), {}), QStringLiteral("The file ends at byte 0.")},
         {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)),
          QStringLiteral("The file ends at byte 1000.")},
@@ -691,3 +695,57 @@ TEST_F(MainWindowTest, TheExportDialogOpensInAFolderWithAnEmptyName) {
         EXPECT_EQ(dialogs.questions.back().dir, c.asked);
     }
 }
+
+#ifndef _WIN32
+TEST_F(MainWindowTest, OnlyRegularFilesAreOpened) {
+    // A named pipe with no writer would block the window for ever in its open().
+    const QString pipe = folder.path(QStringLiteral("pipe.fm"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString refused = QStringLiteral("Cannot open \"%1\": it is not a regular file").arg(pipe);
+    load(game);
+    ASSERT_TRUE(window->gameLoaded());
+
+    const struct Case {
+        const char* what;
+        std::function<void()> open;
+        QString message;
+    } cases[] = {
+        {"a game from the dialog", [&] { load(pipe); }, refused},
+        {"a dropped game",
+         [&] {
+             QMimeData data;
+             data.setUrls({QUrl::fromLocalFile(pipe)});
+             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             static_cast<QObject*>(window.get())->event(&drop);
+             QCoreApplication::processEvents();
+         },
+         refused},
+        {"a shortlist",
+         [&] {
+             dialogs.answers.push_back(pipe);
+             window->loadShortlist();
+         },
+         refused},
+        {"the language database of the settings",
+         [&] {
+             window->settings().langDb = pipe;
+             window->settings().loadLangDb = true;
+             window->loadGameFile(game);
+             window->settings().loadLangDb = false;
+         },
+         refused},
+        {"a folder", [&] { load(folder.path(QString())); },
+         QStringLiteral("Cannot open \"%1\": it is a folder, not a file.").arg(folder.path(QString()))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.errors.clear();
+        c.open();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].startsWith(c.message)) << dialogs.errors[0].toStdString();
+        // The game loaded before stays.
+        EXPECT_TRUE(window->gameLoaded());
+        EXPECT_EQ(bar().status(), QStringLiteral("career"));
+    }
+}
+#endif

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QSet>
 
 #include "apptestsupport.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/app/settings.h"
+#include "gui/app/windowfit.h"
 
 using namespace varrow;
 using namespace varrow::test;
@@ -173,4 +175,84 @@ TEST(Settings, Discovery) {
         EXPECT_EQ(settings.loadLangDb, c.expectedLoadLangDb);
         EXPECT_EQ(settings.languageId, 8);
     }
+}
+
+TEST(Settings, OnlyKnownAndValidValuesAreWrittenBack) {
+    TestFolder folder;
+    auto store = folder.settings();
+    store->setValue(QStringLiteral("Junk"), QString(100000, QLatin1Char('j')));
+    store->setValue(QStringLiteral("Columns/Players/Width500"), 7);
+    store->setValue(QStringLiteral("Other/Group/Key"), 1);
+    store->setValue(QStringLiteral("WindowLeft"), QStringLiteral("left"));
+    store->setValue(QStringLiteral("GameDir"), QString(5000, QLatin1Char('g')));
+    store->setValue(QStringLiteral("RecentGames"),
+                    QStringList{QStringLiteral("/games/a.fm"), QString(5000, QLatin1Char('r'))});
+    store->setValue(QStringLiteral("LanguageID"), 24);
+    Settings settings;
+    settings.load(*store, noDiscovery());
+    EXPECT_EQ(settings.gameDir, QString());
+    EXPECT_EQ(settings.recentGames, QStringList{QStringLiteral("/games/a.fm")});
+    settings.save(*store);
+
+    QStringList others;
+    for (const QString& key : store->allKeys())
+        if (!key.startsWith(QStringLiteral("Columns/Players/")) || key.endsWith(QStringLiteral("500")))
+            others << key;
+    others.sort();
+    EXPECT_EQ(others, (QStringList{"CriteriaDir", "ExportDir", "GameDir", "LangDB", "LanguageID",
+                                   "LoadLangDB", "RecentGames", "SaveDir", "SortColumn", "SortDirection",
+                                   "WindowHeight", "WindowState", "WindowWidth"}));
+    EXPECT_EQ(store->value(QStringLiteral("GameDir")).toString(), QString());
+    EXPECT_EQ(store->value(QStringLiteral("LanguageID")).toInt(), 24);
+    EXPECT_EQ(store->allKeys().size(), others.size() + 3 * ResultColumnCount);
+}
+
+TEST(Settings, StoredPlacementIsFittedIntoTheScreenItFallsOn) {
+    const QList<QRect> screens = {QRect(0, 0, 1280, 1000), QRect(1280, 100, 800, 600)};
+    const auto placed = [](int left, int top, int width, int height) {
+        WindowPlacement placement;
+        placement.left = left;
+        placement.top = top;
+        placement.width = width;
+        placement.height = height;
+        return placement;
+    };
+    WindowPlacement unplaced;
+    unplaced.width = 30000;
+    unplaced.height = 300;
+    const struct Case {
+        const char* what;
+        WindowPlacement placement;
+        QRect expected;
+    } cases[] = {
+        {"fits: kept", placed(40, 50, 700, 500), QRect(40, 50, 700, 500)},
+        {"too large: the screen", placed(0, 0, 30000, 30000), QRect(0, 0, 1280, 1000)},
+        {"off the right: moved in", placed(100000, 100, 500, 400), QRect(780, 100, 500, 400)},
+        {"off the top left", placed(-31072, -500, 500, 400), QRect(0, 0, 500, 400)},
+        {"on the second screen", placed(1500, 300, 700, 700), QRect(1380, 100, 700, 600)},
+        {"corner on the second screen", placed(1900, 650, 900, 900), QRect(1280, 100, 800, 600)},
+        {"no position: centred on the primary", unplaced, QRect(0, 350, 1280, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fittedGeometry(c.placement, screens), c.expected);
+    }
+}
+
+TEST(Settings, HugeStoredWindowOpensOnTheScreen) {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    auto store = folder.settings();
+    store->setValue(QStringLiteral("WindowLeft"), 100000);
+    store->setValue(QStringLiteral("WindowTop"), 0);
+    store->setValue(QStringLiteral("WindowWidth"), 30000);
+    store->setValue(QStringLiteral("WindowHeight"), 30000);
+    MainWindow window(*store, dialogs);
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    // The platform may add its frame around the fitted bounds: the size fits and the menu bar is on
+    // the screen.
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_TRUE(available.contains(window.geometry().topLeft())) << window.x() << "," << window.y();
 }

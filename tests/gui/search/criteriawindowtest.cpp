@@ -13,9 +13,14 @@
 #include <QTest>
 #include <limits>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "core/io/writeguard.h"
 #include "core/search/criteriafile.h"
 #include "core/search/filterworld.h"
+#include "core/search/namesearch.h"
 #include "core/search/playerfilter.h"
 #include "gui/search/criteriacombobox.h"
 #include "gui/search/criteriaspinbox.h"
@@ -482,13 +487,16 @@ TEST_F(CriteriaWindowTest, SavedCriteriaLoadBackIntoTheWindow) {
 TEST_F(CriteriaWindowTest, ABadCriteriaFileChangesNothingAndSaysWhy) {
     spin("speMinAge")->setValue(19);
     const QByteArray before = writeCriteria(window.shownCriteria());
+    const QByteArray large = R"({"edName": ")" + QByteArray(MaxCriteriaFileSize, 'a') + R"("})";
     const struct {
         const char* json;
         const char* message;
     } cases[] = {
         {R"({"speShoeSize": 3})", "Unknown key \"speShoeSize\""},
         {R"({"speMinPace": 2, "speMaxAge": "old"})", "\"speMaxAge\""},
-        {R"({"cmbNation": "Atlantis"})", "\"Atlantis\""},
+        {R"({"cmbNation": "Atlantis"})", "Nation \"Atlantis\" is not in this game (criteria file "},
+        {R"({"speMinPace": 2, "speMinPace": 3})", "The key \"speMinPace\" is given twice"},
+        {large.constData(), "is larger than 1048576 bytes (1 MiB)"},
         {R"([1, 2)", "not valid JSON"},
         {nullptr, "Cannot read"},
     };
@@ -510,12 +518,32 @@ TEST_F(CriteriaWindowTest, ABadCriteriaFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(window.criteriaDir(), QString());
     }
 
+#ifndef _WIN32
+    // A named pipe would block the window in its open().
+    const QString pipe = dir.filePath("pipe.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    dialogs.errors.clear();
+    dialogs.fileNames << pipe;
+    QTest::mouseClick(button("btnLoadCriteria"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.errors,
+              QStringList{"Cannot open \"" + pipe +
+                          "\": it is not a regular file (a named pipe or a device is only read "
+                          "by varrow-cli)."});
+#endif
+
     // A cancelled dialog does nothing at all.
     dialogs.errors.clear();
     QTest::mouseClick(button("btnLoadCriteria"), Qt::LeftButton);
     QTest::mouseClick(button("btnSaveCriteria"), Qt::LeftButton);
     EXPECT_EQ(dialogs.errors, QStringList());
     EXPECT_EQ(writeCriteria(window.shownCriteria()), before);
+}
+
+TEST_F(CriteriaWindowTest, APastedNameIsCutToTheEditsLength) {
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("edName"));
+    ASSERT_NE(name, nullptr);
+    name->insert(QString(40000, QLatin1Char(' ')));
+    EXPECT_EQ(name->text().size(), NameCriterionMaxLength);
 }
 
 TEST_F(CriteriaWindowTest, CriteriaAreNeverSavedOverTheLoadedGame) {
