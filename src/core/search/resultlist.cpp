@@ -32,6 +32,16 @@ int lowestFirst(const T& a, const T& b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// Known changes highest first, then the new players, then the players with no change to show.
+int compareChanges(const Change& a, const Change& b) {
+    if (a.state != b.state)
+        return a.state == Change::State::Known   ? -1
+               : b.state == Change::State::Known ? 1
+               : a.state == Change::State::New   ? -1
+                                                 : 1;
+    return a.state == Change::State::Known ? highestFirst(a.amount, b.amount) : 0;
+}
+
 // Stable sort of the rows by a key per listed player. before(x, y) says x goes first in the
 // ascending direction; descending swaps the arguments, so equal keys keep their order either way.
 template <class Key, class Before>
@@ -63,6 +73,14 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
         clearRows();
         m_database = database;
         m_ranks.clear();
+    });
+}
+
+void ResultList::setEarlierSave(const EarlierSave* earlier) {
+    announce(ListChange::Reordered, [&] {
+        m_earlier = earlier;
+        sort();
+        applyFilter();
     });
 }
 
@@ -234,7 +252,8 @@ PlayerRow ResultList::rowOf(int32_t result) const {
     const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
     return playerRow(person, m_database ? m_database->gameDate : NoGameDate,
-                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]);
+                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)],
+                     m_earlier);
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -261,8 +280,9 @@ void ResultList::prefetchAhead(int32_t row) const {
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
-    if (row < 0 || row >= count() || !c) return QString();
-    const PlayerRow values = rowOf(shownRows()[static_cast<size_t>(row)]);
+    const int32_t result = resultOfRow(row);
+    if (result < 0 || !c) return QString();
+    const PlayerRow values = rowOf(result);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
@@ -278,6 +298,10 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             const double percent = c->value.rating(values);
             return percent < 0 ? QString() : formatPercent(percent);
         }
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return formatChange(c->value.change(values), c->kind);
     }
     return QString();
 }
@@ -298,6 +322,10 @@ int ResultList::comparePlayers(int32_t resultA, int32_t resultB, int32_t column)
         case ColumnKind::Rating:
         case ColumnKind::Percent:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return compareChanges(c->value.change(rowA), c->value.change(rowB));
     }
     return 0;
 }
@@ -480,6 +508,24 @@ void ResultList::sort() {
         case ColumnKind::Percent: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
+            break;
+        }
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange: {
+            // Players without a number to show stay below the others in both directions: first the
+            // new ones, then those without any, each in their previous order.
+            const auto keys = keysOf(c->value.change);
+            const auto known = std::stable_partition(m_rows.begin(), m_rows.end(), [&](int32_t r) {
+                return keys[r].state == Change::State::Known;
+            });
+            std::stable_partition(known, m_rows.end(),
+                                  [&](int32_t r) { return keys[r].state == Change::State::New; });
+            const auto byAmount = [&](int32_t a, int32_t b) { return keys[a].amount > keys[b].amount; };
+            if (m_sortDirection == SortDirection::Ascending)
+                std::stable_sort(m_rows.begin(), known, byAmount);
+            else
+                std::stable_sort(m_rows.begin(), known, [&](int32_t a, int32_t b) { return byAmount(b, a); });
             break;
         }
     }
