@@ -76,6 +76,9 @@ public:
     void loadFromStream(FileStream& stream, int16_t version) override;
     virtual void resolveReferences(const PersonLinkTables& tables);
 
+    // The stored position of the person data, before resolveReferences turns it into personData.
+    int32_t storedPersonDataIndex() const { return m_stored.personData; }
+
     // The capability test: a person is a player exactly when it has a player view.
     virtual PlayerView* asPlayer() { return nullptr; }
     virtual StaffView* asNonPlayer() { return nullptr; }

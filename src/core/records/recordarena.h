@@ -62,6 +62,10 @@ public:
 
     // Runs the recorded destructors and gives every block back. Everything carved before is gone.
     void release();
+    // Runs the recorded destructors and starts carving again at the start of the largest block,
+    // giving the others back: a reader that drops its records as it goes reuses memory already
+    // mapped instead of mapping fresh pages for each batch.
+    void rewind();
 
     // Bytes carved so far and blocks held, for the benchmarks and tests.
     std::size_t bytesUsed() const { return m_bytesUsed; }
