@@ -12,8 +12,9 @@
 namespace {
 
 const char Usage[] =
-    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--force]\n"
-    "  OUT.fm must not exist yet; --force replaces it.\n";
+    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--hard-names] [--force]\n"
+    "  OUT.fm must not exist yet; --force replaces it. --hard-names mixes names that collate in\n"
+    "  awkward ways (case, accents, apostrophes, hyphens, spaces, empty, other scripts) among the rest.\n";
 
 // A whole decimal number within lo and hi, or false.
 bool parseNumber(const char* text, long long lo, long long hi, long long& value) {
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; i += 2) {
         if (std::strcmp(argv[i], "--force") == 0) {
             force = true;
+            --i;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--hard-names") == 0) {
+            options.hardNames = true;
             --i;
             continue;
         }

@@ -15,6 +15,9 @@ struct WorldOptions {
     int32_t people = 3000;
     int16_t version = 244;
     uint64_t seed = 1;
+    // Names that collate in awkward ways: letter case, accents, apostrophes, hyphens, spaces, empty
+    // names, names that differ only in case and names in other scripts, mixed among the usual ones.
+    bool hardNames = false;
 };
 
 // What a generated world holds, under the names of the loaded database's fields: the eleven tables'
