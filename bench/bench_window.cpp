@@ -1,9 +1,9 @@
 // The main window over a generated world of 250,000 people, on the offscreen platform: start-up with
 // the game named until the window is on screen, and until the game is loaded; the list shown after a
-// Player Search of every player and after a fill; filter keystrokes; header clicks that sort by Scout
-// Rating, Contract End, Club and Name (each until the list is painted again); End to the last row, a
-// page of rows painted, a type-ahead keystroke that matches no name, and the memory of the window with
-// the list filled.
+// Player Search of every player and after a fill; filter keystrokes at once after a fill and after a
+// pause; header clicks that sort by Scout Rating, Contract End, Club and Name (each until the list is
+// painted again); End to the last row, a page of rows painted, a type-ahead keystroke that matches no
+// name, and the memory of the window with the list filled.
 //
 //   bench_window [--people N] [FILE]
 #include <QApplication>
@@ -121,21 +121,30 @@ int main(int argc, char** argv) {
     const int64_t filledKb = residentKilobytes();
 
     // The quick filter, a key at a time as a person types, the list painted after each key; then the
-    // keys taken back. The first key folds every player's texts once for the fill.
+    // keys taken back. A fill has its players' texts folded on the other core while nobody filters:
+    // a key at once after the fill waits for what is left of that; a person reaching for the field
+    // after half a second finds it done.
     QLineEdit& field = window.filterField();
     field.setFocus();
-    for (const char* text : {"s", "sm", "smi", "smit", "smi", "sm", "s", ""}) {
-        const QString typed = QString::fromLatin1(text);
+    const auto key = [&](const char* text) {
         char what[64];
         QElapsedTimer wall;
         const double cpu = bench::cpuSeconds();
         wall.start();
-        field.setText(typed);
+        field.setText(QString::fromLatin1(text));
         paint();
         const double wallMs = static_cast<double>(wall.nsecsElapsed()) / 1e6;
         std::snprintf(what, sizeof what, "filter key -> \"%s\" (%d shown)", text, search.count());
         std::printf("%-46s %9.1f ms wall %9.1f ms cpu\n", what, wallMs, (bench::cpuSeconds() - cpu) * 1000);
-    }
+    };
+    std::printf("the first key at once after the fill:\n");
+    key("s");
+    field.clear();
+    sources.fillAllPlayers();
+    paint();
+    QTest::qWait(500);
+    std::printf("keys half a second after the fill:\n");
+    for (const char* text : {"s", "sm", "smi", "smit", "smi", "sm", "s", ""}) key(text);
 
     QHeaderView* header = list.horizontalHeader();
     const auto click = [&](int column) {

@@ -26,7 +26,8 @@ enum class ValueOption : uint8_t {
     SaveShortlist,
     Card,
     Similar,
-    Count
+    Count,
+    Since
 };
 
 struct ValueOptionName {
@@ -35,7 +36,7 @@ struct ValueOptionName {
 };
 
 // clang-format off
-constexpr std::array<ValueOptionName, 14> ValueOptions{{
+constexpr std::array<ValueOptionName, 15> ValueOptions{{
     {"--criteria",       ValueOption::Criteria},
     {"--team",           ValueOption::Team},
     {"--squad",          ValueOption::Squad},
@@ -50,6 +51,7 @@ constexpr std::array<ValueOptionName, 14> ValueOptions{{
     {"--card",           ValueOption::Card},
     {"--similar",        ValueOption::Similar},
     {"--count",          ValueOption::Count},
+    {"--since",          ValueOption::Since},
 }};
 // clang-format on
 
@@ -203,6 +205,9 @@ void apply(CliOptions& options, ValueOption option, const QString& name, const Q
                     QStringLiteral("--count %1: a count is a whole number of 1 or more").arg(value));
             break;
         }
+        case ValueOption::Since:
+            options.sinceFile = value;
+            break;
     }
 }
 
@@ -313,6 +318,7 @@ CliOptions parseCliOptions(const QStringList& arguments) {
             {options.source == FillSource::Criteria, "--criteria"},
             {options.source == FillSource::Team, "--team"},
             {options.source == FillSource::Shortlist, "--shortlist"},
+            {!options.sinceFile.isEmpty(), "--since"},
             {options.source == FillSource::MyClub, "--my-club"},
             {options.source == FillSource::Similar, "--similar"},
         };
@@ -367,6 +373,8 @@ QString usageText() {
         "                           (.csv, .txt, .html, .htm); a target without one, such as\n"
         "                           a named pipe or a device, takes --format\n"
         "  --save-shortlist FILE.slf  also write the listed players as a shortlist file\n"
+        "  --since EARLIER.fm       also read an earlier save of the same game: the change columns\n"
+        "                           and the card show each player's changes since then\n"
         "  --info                   print what was loaded instead of a list\n"
         "  --card UID               print what the player window shows for the player with that\n"
         "                           unique id (--format txt or json) instead of a list; it takes\n"

@@ -54,6 +54,9 @@ struct CliOptions {
     QString outputFormat;
     QString saveShortlistFile;
 
+    // --since EARLIER.fm: the changes since that save of the same game.
+    QString sinceFile;
+
     // --card UID: print the player window's contents for that player instead of a list.
     std::optional<int32_t> cardID;
 

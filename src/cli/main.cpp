@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "clioptions.h"
 #include "core/base/errors.h"
@@ -22,6 +23,7 @@
 #include "core/base/version.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
+#include "core/game/earliersave.h"
 #include "core/game/gamesession.h"
 #include "core/game/savegamedatabase.h"
 #include "core/io/outputfile.h"
@@ -66,8 +68,8 @@ const QString standardOutputName = QStringLiteral("standard output");
 // name; an output could only be written under a mangled name, another file, so it is refused.
 void reachUndecodableNames(CliOptions& options, const std::map<QString, QByteArray>& undecodable) {
     if (undecodable.empty()) return;
-    for (QString* input :
-         {&options.gameFile, &options.langDBFile, &options.criteriaFile, &options.shortlistFile}) {
+    for (QString* input : {&options.gameFile, &options.langDBFile, &options.criteriaFile,
+                           &options.shortlistFile, &options.sinceFile}) {
         const auto it = undecodable.find(*input);
         if (it == undecodable.end()) continue;
 #ifdef __linux__
@@ -264,6 +266,7 @@ void guardFiles(GameSession& session, const CliOptions& options) {
     session.guardInputs(gameFiles(options));
     WriteGuard& guard = session.writeGuard();
     if (!options.criteriaFile.isEmpty()) guard.addInput(options.criteriaFile);
+    if (!options.sinceFile.isEmpty()) guard.addInput(options.sinceFile);
     if (options.source == FillSource::Shortlist) guard.addShortlistInput(options.shortlistFile);
     if (!options.outputFile.isEmpty()) guard.claimOutput(options.outputFile);
     if (!options.saveShortlistFile.isEmpty())
@@ -332,9 +335,18 @@ int run(const CliOptions& options, bool outputClosed) {
         return 0;
     }
 
+    // Only the few values of each player the changes need are kept of the earlier save.
+    std::optional<EarlierSave> earlier;
+    if (!options.sinceFile.isEmpty()) {
+        earlier = EarlierSave::read(options.sinceFile, onStatus, onProgress);
+        earlier->checkSameGame(database);
+    }
+
     if (options.cardID) {
         Person& player = findCardPlayer(database, *options.cardID);
-        const PlayerInfo info = makePlayerInfo(player, database.gameDate);
+        std::optional<ChangesSince> changes;
+        if (earlier) changes = ChangesSince{earlier->sinceText(), earlier->find(player.uniqueID)};
+        const PlayerInfo info = makePlayerInfo(player, database.gameDate, changes ? &*changes : nullptr);
         const QString bestHere = yourBestHereText(myClub(database), player);
         status.reset();
         writeStandardOutput(options.format == QLatin1String("json") ? cardJson(info, bestHere)
@@ -345,6 +357,7 @@ int run(const CliOptions& options, bool outputClosed) {
     ResultList search;
     ResultSources sources(search);
     sources.bindDatabase(&database);
+    if (earlier) sources.setEarlierSave(&*earlier);
     sources.setOnStatus(onStatus);
     sources.setOnProgress(onProgress);
     fillList(sources, options);
@@ -391,7 +404,9 @@ int main(int argc, char** argv) {
         printError(e.message);
         return ExitUsage;
     } catch (const VarrowError& e) {
-        printError(e.message());
+        // As the window says it: the message, then the file and the cause where the error knows them.
+        const QString line = fileCauseLine(e);
+        printError(line.isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + line);
         return ExitFailure;
     } catch (const std::bad_alloc&) {
         printError(QStringLiteral("Out of memory."));

@@ -28,11 +28,22 @@ QString captionAndValue(const QString& caption, const QString& value, qsizetype 
     return caption + QString(room, QLatin1Char(' ')) + value;
 }
 
+// The value and, when there is one, its change since the earlier save in a field of its own.
+QString valueText(const InfoRow& row) {
+    return row.change ? row.value + formatChangeNumber(*row.change).rightJustified(4) : row.value;
+}
+
 Column groupColumn(const InfoGroup& group) {
     Column column{group.title};
     for (const InfoRow& row : group.rows)
-        column << (row.isGap() ? QString() : captionAndValue(row.caption, row.value, columnWidth));
+        column << (row.isGap() ? QString() : captionAndValue(row.caption, valueText(row), columnWidth));
     return column;
+}
+
+// The line that names the earlier save the changes are counted from; empty without one.
+QString changesLine(const PlayerInfo& info) {
+    if (info.changesSince.isEmpty()) return QString();
+    return (info.newSince ? QStringLiteral("New ") : QStringLiteral("Changes ")) + info.changesSince;
 }
 
 // Columns side by side, as the window's pages place their groups.
@@ -96,6 +107,7 @@ QByteArray cardText(const PlayerInfo& info, const QString& yourBestHere) {
     const auto group = [&info](InfoGroupId id) { return groupColumn(info.group(id)); };
     QString text = info.caption + QLatin1Char('\n') + info.nameClub + QLatin1Char('\n') + info.positionAge +
                    QLatin1Char('\n');
+    if (!info.changesSince.isEmpty()) text += changesLine(info) + QLatin1Char('\n');
     if (!yourBestHere.isEmpty()) text += yourBestHere + QLatin1Char('\n');
     text += QLatin1Char('\n');
 
@@ -156,8 +168,24 @@ QByteArray cardJson(const PlayerInfo& info, const QString& yourBestHere) {
         json += "    {\"employer\": " + jsonString(contract.employer) +
                 ", \"lines\": " + jsonLines(contract.lines, "    ") + '}';
     }
-    json += info.contracts.empty() ? "]\n" : "\n  ]\n";
-    return json + "}\n";
+    json += info.contracts.empty() ? "]" : "\n  ]";
+    if (!info.changesSince.isEmpty()) {
+        // The rows' changes since the earlier save, group by group; none for a player new since.
+        json += ",\n  \"changes\": {\n    \"since\": " + jsonString(info.changesSince) +
+                ",\n    \"new\": " + (info.newSince ? "true" : "false") + ",\n    \"groups\": {";
+        QByteArrayList groups;
+        for (const InfoGroup& group : info.groups) {
+            QByteArrayList rows;
+            for (const InfoRow& row : group.rows)
+                if (row.change)
+                    rows << '[' + jsonString(row.caption) + ", " + QByteArray::number(*row.change) + ']';
+            if (!rows.isEmpty())
+                groups << "\n      " + jsonString(group.title) + ": [\n        " + rows.join(",\n        ") +
+                              "\n      ]";
+        }
+        json += groups.join(',') + (groups.isEmpty() ? "}" : "\n    }") + "\n  }";
+    }
+    return json + "\n}\n";
 }
 
 }  // namespace varrow::cli

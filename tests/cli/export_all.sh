@@ -6,10 +6,10 @@ players="$(info_value "$tmp/game.fm" Players)"
 
 "$cli" "$tmp/game.fm" --quiet --columns all --format csv >"$tmp/all.csv"
 [ "$(wc -l <"$tmp/all.csv")" -eq "$((players + 1))" ] || fail "$(wc -l <"$tmp/all.csv") lines for $players players"
-bad="$(csv_field_counts "$tmp/all.csv" | grep -avcx 108 || true)"
-[ "$bad" -eq 0 ] || fail "$bad lines without 108 fields"
+bad="$(csv_field_counts "$tmp/all.csv" | grep -avcx 114 || true)"
+[ "$bad" -eq 0 ] || fail "$bad lines without 114 fields"
 head -n 1 "$tmp/all.csv" | grep -aq '^"Name","Nation","Club","Position","Ability",' || fail "header starts wrong"
-head -n 1 "$tmp/all.csv" | grep -aq ',"Composure","Concentration","Similarity"'$'\r''$' || fail "header ends wrong"
+head -n 1 "$tmp/all.csv" | grep -aq ',"Concentration","Similarity","Ability Change","Pot Ability Change","Value Change","Current Rep Change","Scout Rating Change","Attributes Change"'$'\r''$' || fail "header ends wrong"
 
 # Amounts carry the thousands separators of en_US; dates are dd.mm.yyyy; ratings "73.45 % (AM)".
 csv_column 8 "$tmp/all.csv" | tail -n +2 >"$tmp/values"

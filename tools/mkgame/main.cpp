@@ -12,9 +12,12 @@
 namespace {
 
 const char Usage[] =
-    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--hard-names] [--force]\n"
-    "  OUT.fm must not exist yet; --force replaces it. --hard-names mixes names that collate in\n"
-    "  awkward ways (case, accents, apostrophes, hyphens, spaces, empty, other scripts) among the rest.\n";
+    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--advance DAYS] [--hard-names]\n"
+    "       [--force]\n"
+    "  OUT.fm must not exist yet; --force replaces it.\n"
+    "  --advance writes the same game DAYS later: players developed, a few retired, youth taken in.\n"
+    "  --hard-names mixes names that collate in awkward ways (case, accents, apostrophes, hyphens,\n"
+    "  spaces, empty, other scripts) among the rest.\n";
 
 // A whole decimal number within lo and hi, or false.
 bool parseNumber(const char* text, long long lo, long long hi, long long& value) {
@@ -54,11 +57,14 @@ int main(int argc, char** argv) {
         } else if (hasValue && std::strcmp(argv[i], "--seed") == 0 &&
                    parseNumber(argv[i + 1], 0, INT64_MAX, value)) {
             options.seed = static_cast<uint64_t>(value);
+        } else if (hasValue && std::strcmp(argv[i], "--advance") == 0 &&
+                   parseNumber(argv[i + 1], 0, mkgame::MaximumAdvance, value)) {
+            options.advanceDays = static_cast<int32_t>(value);
         } else {
             std::fprintf(stderr, "varrow-mkgame: bad argument %s\n%s", argv[i], Usage);
-            std::fprintf(stderr, "  N from %d to %d, V from %d to %d, S a number from 0\n",
+            std::fprintf(stderr, "  N from %d to %d, V from %d to %d, S a number from 0, DAYS from 0 to %d\n",
                          mkgame::MinimumPeople, mkgame::MaximumPeople, mkgame::OldestVersion,
-                         mkgame::NewestVersion);
+                         mkgame::NewestVersion, mkgame::MaximumAdvance);
             return 2;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "random.h"
+#include "worldadvance.h"
 #include "worldplan.h"
 #include "writer/bytewriter.h"
 #include "writer/contractrecords.h"
@@ -35,21 +36,6 @@ constexpr int32_t PersonIds = 3000000;
 constexpr int32_t PersonDataIds = 6000000;
 constexpr int32_t PlayingDataIds = 9000000;
 constexpr int32_t NonPlayingDataIds = 12000000;
-
-// Playing-data bytes: 0 to 24 position ratings, 25 to 78 attributes.
-constexpr int RatingCount = 25;
-constexpr int FirstAttribute = 25;
-constexpr int LastAttribute = 78;
-constexpr int Penalties = 33;
-constexpr int LeftFoot = 49;
-constexpr int RightFoot = 50;
-
-// Attributes the game stores relative to the player's ability; the others are stored on the 1 to 20
-// scale. Penalties is relative only before version 235.
-bool storedRelative(int byte, int16_t version) {
-    if (byte == Penalties) return version < 235;
-    return (byte >= 25 && byte <= 48) || byte == 77 || byte == 78;
-}
 
 bool goalkeepingAttribute(int byte) {
     return byte >= 36 && byte <= 41;
@@ -110,8 +96,8 @@ int32_t roundTo(int64_t value, int64_t step) {
 // dates, the bytes the reader skips) from the same random sequence.
 class RecordWriter {
 public:
-    RecordWriter(const WorldPlan& plan, int16_t version, Random& random)
-        : m_plan(plan), m_version(version), m_random(random), m_gameDay(plan.gameDay) {}
+    RecordWriter(const WorldPlan& plan, int16_t version, Random& random, WorldAdvance& advance)
+        : m_plan(plan), m_version(version), m_random(random), m_advance(advance), m_gameDay(plan.gameDay) {}
 
     fmwriter::GameTables tables();
 
@@ -134,10 +120,14 @@ private:
     fmwriter::TransferInfoBlock transferInfos();
     int32_t value(const PersonPlan& plan) const;
     fmwriter::StoredDate pastDate(int32_t yearsBackLow, int32_t yearsBackHigh);
+    // The records of a planned person as the advance leaves them.
+    void advancePerson(int32_t index, fmwriter::PersonRecord& record, fmwriter::PlayingDataRecord& playing,
+                       fmwriter::PersonDataRecord& personality);
 
     const WorldPlan& m_plan;
     const int16_t m_version;
     Random& m_random;
+    WorldAdvance& m_advance;
     const uint16_t m_gameDay;
     const std::vector<NationPlan>& m_nations = m_plan.nations;
     const std::vector<CompetitionPlan>& m_competitions = m_plan.competitions;
@@ -645,37 +635,72 @@ void RecordWriter::writePeopleTables(fmwriter::GameTables& tables) {
         const int32_t playingDataIndex = kind.player ? nextPlayingData++ : NoRecord;
         const int32_t nonPlayingDataIndex = kind.staff ? nextNonPlayingData++ : NoRecord;
 
-        const fmwriter::PersonRecord record =
-            person(i, personDataIndex, playingDataIndex, nonPlayingDataIndex);
-        people.U8(record.recordType);
-        fmwriter::writePerson(people, record, m_version);
-
+        fmwriter::PersonRecord record = person(i, personDataIndex, playingDataIndex, nonPlayingDataIndex);
+        fmwriter::PersonDataRecord data;
         if (kind.personPart) {
-            fmwriter::PersonDataRecord data;
             for (int8_t& value : data.attributes)
                 value = static_cast<int8_t>(std::clamp(m_random.bell(11, 3), 1, 20));
             data.rowID = personDataIndex;
             data.uniqueID = PersonDataIds + personDataIndex;
+        }
+        fmwriter::PlayingDataRecord playing;
+        if (kind.player) playing = playingData(plan, playingDataIndex);
+        if (m_advance.active()) advancePerson(i, record, playing, data);
+
+        people.U8(record.recordType);
+        fmwriter::writePerson(people, record, m_version);
+        if (kind.personPart) {
             personData.U8(0);
             fmwriter::writePersonData(personData, data);
         }
         if (kind.player) {
             playingDataBytes.U8(0);
-            fmwriter::writePlayingData(playingDataBytes, playingData(plan, playingDataIndex));
+            fmwriter::writePlayingData(playingDataBytes, playing);
         }
         if (kind.staff) {
-            fmwriter::NonPlayingDataRecord data;
-            for (uint8_t& value : data.values) value = static_cast<uint8_t>(m_random.between(1, 20));
-            data.rowID = nonPlayingDataIndex;
-            data.uniqueID = NonPlayingDataIds + nonPlayingDataIndex;
+            fmwriter::NonPlayingDataRecord staffData;
+            for (uint8_t& value : staffData.values) value = static_cast<uint8_t>(m_random.between(1, 20));
+            staffData.rowID = nonPlayingDataIndex;
+            staffData.uniqueID = NonPlayingDataIds + nonPlayingDataIndex;
             nonPlayingData.U8(0);
-            fmwriter::writeNonPlayingData(nonPlayingData, data);
+            fmwriter::writeNonPlayingData(nonPlayingData, staffData);
         }
     }
     tables.people = people.data();
     tables.personData = personData.data();
     tables.playingData = playingDataBytes.data();
     tables.nonPlayingData = nonPlayingData.data();
+}
+
+void RecordWriter::advancePerson(int32_t index, fmwriter::PersonRecord& record,
+                                 fmwriter::PlayingDataRecord& playing, fmwriter::PersonDataRecord& personality) {
+    const PersonPlan& plan = m_people[static_cast<size_t>(index)];
+    if (index >= m_advance.firstNewPerson()) {
+        record.dateJoinedClub = m_advance.joinedSince(m_gameDay);
+        return;
+    }
+    if (m_advance.retires(index)) {
+        fmwriter::PersonRecord retired;
+        retired.recordType = kindOf(Role::Retired).recordType;
+        retired.retiredName = m_firstNames[static_cast<size_t>(record.firstName)];
+        retired.retiredOtherName = m_secondNames[static_cast<size_t>(record.secondName)];
+        retired.rowId = record.rowId;
+        retired.uniqueId = record.uniqueId;
+        record = retired;
+        return;
+    }
+    if (!kindOf(plan.role).player) return;
+    const int32_t valueBefore = record.playerPart.value;
+    const WorldAdvance::Development development =
+        m_advance.develop(record, playing, personality, m_version, m_gameDay);
+    PersonPlan later = plan;
+    later.ability = development.ability;
+    later.potential = development.potential;
+    later.age = development.age;
+    fmwriter::PlayerPartRecord& part = record.playerPart;
+    part.value = value(later);
+    part.saleValue = roundTo(int64_t{part.saleValue} * part.value / std::max(1, valueBefore), 1000);
+    m_advance.renewContracts(record, m_gameDay);
 }
 
 fmwriter::GameTables RecordWriter::tables() {
@@ -731,15 +756,21 @@ GeneratedWorld generateWorld(const WorldOptions& options) {
                                         .arg(OldestVersion)
                                         .arg(NewestVersion)
                                         .toStdString());
+    if (options.advanceDays < 0 || options.advanceDays > MaximumAdvance)
+        throw std::invalid_argument(
+            QStringLiteral("the days to advance must lie between 0 and %1").arg(MaximumAdvance).toStdString());
     Random random(options.seed * 0x2545F4914F6CDD1Dull + 0x5EEDull);
     WorldPlan plan = planWorld(options.people, random);
     if (options.hardNames) makeNamesHard(plan);
-    fmwriter::GameTables tables = RecordWriter(plan, options.version, random).tables();
+    WorldAdvance advance(options.advanceDays, options.seed);
+    advance.changePlan(plan);
+    fmwriter::GameTables tables = RecordWriter(plan, options.version, random, advance).tables();
+    const fmwriter::StoredDate gameDate = advance.gameDate(plan.gameDay);
 
     fmwriter::GameDatabaseOptions database;
     database.version = options.version;
-    database.gameDay = plan.gameDay;
-    database.gameYear = gameYear;
+    database.gameDay = gameDate.day;
+    database.gameYear = gameDate.year;
     database.skippedRecords = std::clamp(options.people / 2000, 2, 40);
     const QByteArray databaseBytes = fmwriter::gameDatabase(tables, database);
     tables = {};
@@ -759,8 +790,8 @@ GeneratedWorld generateWorld(const WorldOptions& options) {
     world.saveGame = game.data();
     WorldSummary& s = world.summary;
     s.databaseVersion = options.version;
-    s.gameDay = plan.gameDay;
-    s.gameYear = gameYear;
+    s.gameDay = gameDate.day;
+    s.gameYear = gameDate.year;
     s.gameID = plan.gameId;
     s.clubs = static_cast<int32_t>(plan.clubs.size());
     s.competitions = static_cast<int32_t>(plan.competitions.size());
@@ -776,6 +807,7 @@ GeneratedWorld generateWorld(const WorldOptions& options) {
         s.nonPlayingData += kindOf(p.role).staff;
         s.players += kindOf(p.role).player;
     }
+    s.players -= advance.retiredCount();
     return world;
 }
 

@@ -10,11 +10,14 @@ constexpr int32_t MinimumPeople = 30;
 constexpr int32_t MaximumPeople = 2000000;
 constexpr int16_t OldestVersion = 203;
 constexpr int16_t NewestVersion = 244;
+constexpr int32_t MaximumAdvance = 3650;
 
 struct WorldOptions {
     int32_t people = 3000;
     int16_t version = 244;
     uint64_t seed = 1;
+    // Days between the seed's world and the one written: the same game, saved that much later.
+    int32_t advanceDays = 0;
     // Names that collate in awkward ways: letter case, accents, apostrophes, hyphens, spaces, empty
     // names, names that differ only in case and names in other scripts, mixed among the usual ones.
     bool hardNames = false;
@@ -47,10 +50,11 @@ struct GeneratedWorld {
 };
 
 // A synthetic saved game: nations (some in the EU), competitions, clubs with first teams, reserves and
-// youth squads, national teams, and exactly options.people people: players with contracts, loans and
-// release clauses, free agents, staff, officials, placeholders and one human manager with saved
-// filters, each with the person, playing and non-playing data he refers to. The same options always
-// give the same bytes. Raises std::invalid_argument for a people count or version out of range.
+// youth squads, national teams, and exactly options.people people (and an advance's youth intake): players
+// with contracts, loans and release clauses, free agents, staff, officials, placeholders and one human
+// manager with saved filters, each with the person, playing and non-playing data he refers to. The same
+// options always give the same bytes; advanceDays later the same game has moved on (WorldAdvance). Raises
+// std::invalid_argument for a people count, version or advance out of range.
 GeneratedWorld generateWorld(const WorldOptions& options);
 
 // "gameDate: dd.mm.yyyy" and the other "name: value" lines varrow-mkgame prints, one per line.

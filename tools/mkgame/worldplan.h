@@ -15,6 +15,21 @@ namespace mkgame {
 constexpr uint16_t gameYear = 2005;
 constexpr int32_t NoRecord = -1;
 
+// Playing-data bytes: 0 to 24 position ratings, 25 to 78 attributes.
+constexpr int RatingCount = 25;
+constexpr int FirstAttribute = 25;
+constexpr int LastAttribute = 78;
+constexpr int Penalties = 33;
+constexpr int LeftFoot = 49;
+constexpr int RightFoot = 50;
+
+// Attributes the game stores relative to the player's ability; the others are stored on the 1 to 20
+// scale. Penalties is relative only before version 235.
+constexpr bool storedRelative(int byte, int16_t version) {
+    if (byte == Penalties) return version < 235;
+    return (byte >= 25 && byte <= 48) || byte == 77 || byte == 78;
+}
+
 // In the order of the record types.
 enum class Role : uint8_t {
     Staff,

@@ -89,6 +89,10 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             break;
         case ColumnKind::Percent:
             // Only the few rows of a similar-players search have one.
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            // A change is "new" or empty as often as a number: written as the list shows it.
             cell.kind = ExportCellKind::Text;
             cell.text = m_search.cellText(row, column);
             break;

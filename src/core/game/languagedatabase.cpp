@@ -164,10 +164,11 @@ void LanguageDatabase::load(ClubContainer& clubs, CompetitionContainer& competit
     std::unique_ptr<FileStream> stream;
     try {
         stream = std::make_unique<FileStream>(langDBFileName);
-    } catch (const FileStreamError&) {
+    } catch (const FileStreamError& e) {
         throw AccessDeniedError(
             QStringLiteral("Couldn't access lang_db.dat, make sure the path is correct or disable the "
-                           "loading of lang_db.dat."));
+                           "loading of lang_db.dat."),
+            e.fileName(), e.cause());
     }
     loadFromStream(*stream, clubs, competitions, nations);
 }

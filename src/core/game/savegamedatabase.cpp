@@ -166,9 +166,10 @@ void SaveGameDatabase::loadGame() {
     std::unique_ptr<FileStream> stream;
     try {
         stream = std::make_unique<FileStream>(fileName);
-    } catch (const FileStreamError&) {
+    } catch (const FileStreamError& e) {
         throw AccessDeniedError(
-            QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."));
+            QStringLiteral("Couldn't access the file, make sure no other program is writing to the file."),
+            e.fileName(), e.cause());
     }
     loadFromStream(*stream);
 }

@@ -27,7 +27,8 @@ void BufferedStreamReader::fillBuffer() {
         // Nothing of this fill may be served later either: the next read fills again.
         m_windowEnd = m_bufferStart;
         m_bufferLoaded = false;
-        raiseShortRead(wanted, std::max<int64_t>(got, 0));
+        const int64_t delivered = std::max<int64_t>(got, 0);
+        raiseShortRead(m_bufferStart, wanted, delivered, m_bufferStart + delivered);
     }
 }
 
@@ -86,11 +87,17 @@ int64_t BufferedStreamReader::seek(int64_t offset, SeekOrigin origin) {
     return m_position;
 }
 
-void BufferedStreamReader::raiseShortRead(int64_t wanted, int64_t got) {
+void BufferedStreamReader::raiseShortRead(int64_t start, int64_t wanted, int64_t got, int64_t end) const {
     throw FileCorruptError(
         QStringLiteral("Data file seems to be corrupt. Wanted to read %1 bytes, could only read %2 bytes.")
             .arg(wanted)
-            .arg(got));
+            .arg(got),
+        m_source.fileName(),
+        QStringLiteral("The file ends at byte %1, expected %2 %3 from byte %4.")
+            .arg(end)
+            .arg(wanted)
+            .arg(wanted == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"))
+            .arg(start));
 }
 
 int64_t BufferedStreamReader::write(const void*, int64_t) {

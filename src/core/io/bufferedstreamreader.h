@@ -30,8 +30,10 @@ public:
     int64_t position() const { return m_position; }
     int64_t bytesLeft() const { return m_size - m_position; }
 
-    // "Data file seems to be corrupt. Wanted to read N bytes, could only read M bytes."
-    [[noreturn]] static void raiseShortRead(int64_t wanted, int64_t got);
+    // "Data file seems to be corrupt. Wanted to read N bytes, could only read M bytes.", for a read of
+    // wanted bytes from byte start that got only got bytes; the data ends at byte end. The error
+    // names the file and where it ends.
+    [[noreturn]] void raiseShortRead(int64_t start, int64_t wanted, int64_t got, int64_t end) const;
 
 protected:
     // True when count bytes at the position can be served straight from the buffer.

@@ -11,7 +11,7 @@ void FileStream::raiseNegativeCount(int64_t count) {
 
 int64_t FileStream::read(void* destination, int64_t count) {
     const int64_t got = BufferedStreamReader::read(destination, count);
-    if (got < count) raiseShortRead(count, got);
+    if (got < count) raiseShortRead(m_position - got, count, got, m_size);
     return got;
 }
 
@@ -22,9 +22,10 @@ QString FileStream::readWideString() {
     const int64_t bytes = 2 * int64_t{n};
     // The stream ends where a strict read of those bytes would have left it: at the end of the data.
     if (bytes > bytesLeft()) {
+        const int64_t start = m_position;
         const int64_t left = bytesLeft();
         m_position = m_size;
-        raiseShortRead(bytes, left);
+        raiseShortRead(start, bytes, left, m_size);
     }
     QString value(n, Qt::Uninitialized);
     read(value.data(), bytes);

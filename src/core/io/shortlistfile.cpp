@@ -73,8 +73,8 @@ void ShortlistFile::loadFromFile(const QString& fileName) {
     std::unique_ptr<FileStream> stream;
     try {
         stream = std::make_unique<FileStream>(fileName);
-    } catch (const FileStreamError&) {
-        throw AccessDeniedError(ReadFailed);
+    } catch (const FileStreamError& e) {
+        throw AccessDeniedError(ReadFailed, e.fileName(), e.cause());
     }
     loadFromStream(*stream);
 }

@@ -1,5 +1,6 @@
 #include "core/io/streamsource.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -7,10 +8,24 @@
 
 namespace varrow {
 
+namespace {
+
+// Why a file could not be opened, in plain words.
+QString openFailureCause(const QString& fileName, const QString& systemReason) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) return QStringLiteral("The file does not exist.");
+    if (info.isDir()) return QStringLiteral("This is a folder, not a file.");
+    if (!info.isReadable()) return QStringLiteral("Permission denied.");
+    return systemReason.endsWith(QLatin1Char('.')) ? systemReason : systemReason + QLatin1Char('.');
+}
+
+}  // namespace
+
 FileSource::FileSource(const QString& fileName) : m_file(fileName) {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw FileStreamError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, m_file.errorString()));
+            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, m_file.errorString()), fileName,
+            openFailureCause(fileName, m_file.errorString()));
     m_size = m_file.size();
 }
 

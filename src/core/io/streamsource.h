@@ -14,6 +14,8 @@ public:
     virtual int64_t size() const = 0;
     // Copies up to count bytes starting at position; returns how many were copied.
     virtual int64_t readAt(int64_t position, char* destination, int64_t count) = 0;
+    // The file read from; empty for bytes in memory.
+    virtual QString fileName() const { return {}; }
 };
 
 // A file opened read-only. Nothing Varrow reads is ever opened for writing.
@@ -24,6 +26,7 @@ public:
     int64_t size() const override { return m_size; }
     int64_t readAt(int64_t position, char* destination, int64_t count) override;
     int64_t readCount() const { return m_readCount; }
+    QString fileName() const override { return m_file.fileName(); }
 
 private:
     QFile m_file;

@@ -82,6 +82,9 @@ public:
     void linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
                    const NameContainer& commonNames);
 
+    // The stored position of the person data, before resolveReferences turns it into personData.
+    int32_t storedPersonDataIndex() const { return m_stored.personData; }
+
     // The capability test: a person is a player exactly when it has a player view.
     virtual PlayerView* asPlayer() { return nullptr; }
     virtual StaffView* asNonPlayer() { return nullptr; }

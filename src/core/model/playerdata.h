@@ -19,6 +19,9 @@ public:
     // position outside the table leaves playingData null and converts nothing. Runs once per load.
     void resolveReferences(const PlayingDataContainer& table, int16_t gameVersion);
 
+    // The stored position of the playing data, before resolveReferences links it.
+    int32_t storedPlayingDataIndex() const { return m_playingDataIndex; }
+
     int16_t homeReputation = 0;
     int16_t currentReputation = 0;
     int16_t worldReputation = 0;

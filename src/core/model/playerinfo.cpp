@@ -10,6 +10,7 @@
 #include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
+#include "core/model/playersnapshot.h"
 #include "core/model/playingdata.h"
 #include "core/model/reversedattributes.h"
 #include "core/model/teamowner.h"
@@ -180,15 +181,18 @@ InfoRow numberRow(const QString& caption, InfoValueKind kind, bool known, double
     return row;
 }
 
-InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, const PersonData* personData) {
+InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, const PersonData* personData,
+                  const PlayerSnapshot* earlier = nullptr) {
     if (definition.source == Source::Gap) return InfoRow{};
     int8_t value = 0;
     bool known = false;
+    std::optional<int8_t> before;
     bool reversed = false;
     switch (definition.source) {
         case Source::Attribute:
             known = playing;
             if (known) value = playing->attribute(static_cast<A>(definition.index));
+            if (earlier) before = earlier->attribute(static_cast<A>(definition.index));
             reversed = isReversed(static_cast<A>(definition.index));
             break;
         case Source::Position:
@@ -202,18 +206,21 @@ InfoRow ratingRow(const RowDefinition& definition, const PlayingData* playing, c
         case Source::Person:
             known = personData;
             if (known) value = personData->attribute(static_cast<PA>(definition.index));
+            if (earlier) before = earlier->personal[static_cast<size_t>(definition.index)];
             reversed = isReversed(static_cast<PA>(definition.index));
             break;
         case Source::Gap:
             break;
     }
-    return numberRow(QLatin1String(definition.caption), InfoValueKind::Rating, known, value, reversed);
+    InfoRow row = numberRow(QLatin1String(definition.caption), InfoValueKind::Rating, known, value, reversed);
+    if (known && before) row.change = value - *before;
+    return row;
 }
 
 void fillRows(InfoGroup& group, std::initializer_list<RowDefinition> definitions, const PlayingData* playing,
-              const PersonData* personData) {
+              const PersonData* personData, const PlayerSnapshot* earlier = nullptr) {
     for (const RowDefinition& definition : definitions)
-        group.rows.push_back(ratingRow(definition, playing, personData));
+        group.rows.push_back(ratingRow(definition, playing, personData, earlier));
 }
 
 // The last clause of one of the two types in the contract's own list.
@@ -268,8 +275,17 @@ std::vector<InfoLine> overviewLines(const Person& person, const PlayerData* play
 
 }  // namespace
 
-PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate) {
+QString formatChangeNumber(int32_t change) {
+    return change > 0 ? QStringLiteral("+%1").arg(change) : QString::number(change);
+}
+
+PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate, const ChangesSince* changes) {
     PlayerInfo info;
+    const PlayerSnapshot* earlier = changes ? changes->player : nullptr;
+    if (changes) {
+        info.changesSince = changes->since;
+        info.newSince = !earlier;
+    }
     const PlayerView* player = person.asPlayer();
     const PlayerData* playerData = player ? player->playerData() : nullptr;
     const PlayingData* playing = playerData ? playerData->playingData : nullptr;
@@ -289,24 +305,24 @@ PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate) {
         return info.groups[static_cast<size_t>(id)];
     };
 
-    fillRows(groupOf(InfoGroupId::Technical), TechnicalRows, playing, personData);
-    fillRows(groupOf(InfoGroupId::Mental), MentalRows, playing, personData);
-    fillRows(groupOf(InfoGroupId::Physical), PhysicalRows, playing, personData);
+    fillRows(groupOf(InfoGroupId::Technical), TechnicalRows, playing, personData, earlier);
+    fillRows(groupOf(InfoGroupId::Mental), MentalRows, playing, personData, earlier);
+    fillRows(groupOf(InfoGroupId::Physical), PhysicalRows, playing, personData, earlier);
     groupOf(InfoGroupId::Physical)
         .rows.push_back(
             {QStringLiteral("Preferred Foot"),
              playing ? preferredFootText(playing->attribute(A::LeftFoot), playing->attribute(A::RightFoot))
                      : QString(),
              InfoValueKind::Text});
-    fillRows(groupOf(InfoGroupId::Goalkeeping), GoalkeepingRows, playing, personData);
-    fillRows(groupOf(InfoGroupId::HiddenAttributes), HiddenRows, playing, personData);
+    fillRows(groupOf(InfoGroupId::Goalkeeping), GoalkeepingRows, playing, personData, earlier);
+    fillRows(groupOf(InfoGroupId::HiddenAttributes), HiddenRows, playing, personData, earlier);
     fillRows(groupOf(InfoGroupId::Positions), PositionRows, playing, personData);
     fillRows(groupOf(InfoGroupId::OldPositions), OldPositionRows, playing, personData);
     for (int i = static_cast<int>(P::DefenderLeft); i < PositionCount; ++i)
         groupOf(InfoGroupId::NewPositions)
             .rows.push_back(ratingRow(position(positions[static_cast<size_t>(i)].name, static_cast<P>(i)),
                                       playing, personData));
-    fillRows(groupOf(InfoGroupId::PersonData), PersonRows, playing, personData);
+    fillRows(groupOf(InfoGroupId::PersonData), PersonRows, playing, personData, earlier);
 
     auto& ability = groupOf(InfoGroupId::Ability).rows;
     ability.push_back(numberRow(QStringLiteral("Current Ability"), InfoValueKind::Ability, playerData,
@@ -320,6 +336,15 @@ PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate) {
                                    playerData, playerData ? playerData->currentReputation : 0));
     reputation.push_back(numberRow(QStringLiteral("World Reputation"), InfoValueKind::Reputation, playerData,
                                    playerData ? playerData->worldReputation : 0));
+    if (earlier && playerData) {
+        const int16_t PlayerSnapshot::*fields[] = {
+            &PlayerSnapshot::currentAbility, &PlayerSnapshot::potentialAbility,
+            &PlayerSnapshot::homeReputation, &PlayerSnapshot::currentReputation,
+            &PlayerSnapshot::worldReputation};
+        InfoRow* rows[] = {&ability[0], &ability[1], &reputation[0], &reputation[1], &reputation[2]};
+        for (size_t i = 0; i < std::size(rows); ++i)
+            rows[i]->change = static_cast<int32_t>(rows[i]->number) - earlier->*fields[i];
+    }
 
     const std::pair<const char*, double PlayerScoutRating::*> ratings[] = {
         {"Goalkeeper", &PlayerScoutRating::gkRating},

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/model/playerinfotext.h"
@@ -11,6 +12,7 @@ namespace varrow {
 
 class Person;
 class GameDate;
+struct PlayerSnapshot;
 
 // The groups of rows the player window shows, in the order they are listed everywhere (the window
 // places them on its pages; the card and the comparison walk them in this order).
@@ -45,6 +47,9 @@ struct InfoRow {
     InfoValueKind kind = InfoValueKind::Rating;
     double number = 0;      // the value as a number, for bars, colours and comparisons
     bool reversed = false;  // a high value is bad (core/model/reversedattributes.h)
+    // The change since an earlier save, for the attributes, abilities and reputations of a player
+    // that save knew.
+    std::optional<int32_t> change{};
 
     bool isGap() const { return caption.isEmpty(); }
     bool hasNumber() const { return kind != InfoValueKind::Text && !value.isEmpty(); }
@@ -84,10 +89,26 @@ struct PlayerInfo {
     int64_t wage = 0;
     bool hasClubContract = false;
 
+    // "since 14.08.2005" when the changes since an earlier save are shown; newSince for a player
+    // that save did not know.
+    QString changesSince;
+    bool newSince = false;
+
     const InfoGroup& group(InfoGroupId id) const { return groups[static_cast<size_t>(id)]; }
 };
 
+// The earlier save the changes are counted from: what names them, and the player as it knew him
+// (nullptr for a player who is new since).
+struct ChangesSince {
+    QString since;
+    const PlayerSnapshot* player = nullptr;
+};
+
+// "+2", "-1", "0".
+QString formatChangeNumber(int32_t change);
+
 // Reads every value of the person (a player; other people give empty values) against the game date.
-PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate);
+// With changes, the rows carry their change since that save.
+PlayerInfo makePlayerInfo(Person& person, const GameDate& gameDate, const ChangesSince* changes = nullptr);
 
 }  // namespace varrow

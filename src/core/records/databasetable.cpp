@@ -13,6 +13,7 @@ namespace varrow {
 namespace {
 // The smallest record there is: its type byte and the base pair.
 constexpr int64_t MinimumRecordBytes = 9;
+constexpr size_t PassThroughBytes = 1 << 20;
 // Records between two estimates of the memory a table's load will take.
 constexpr int32_t EstimateEvery = 4096;
 }  // namespace
@@ -37,12 +38,12 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     // turn into a huge allocation before the first record fails to load.
     const int32_t plausible =
         static_cast<int32_t>(std::min<int64_t>(count, stream.bytesLeft() / MinimumRecordBytes + 1));
-    m_records.reserve(m_records.size() + static_cast<size_t>(plausible));
+    if (!passThrough) m_records.reserve(m_records.size() + static_cast<size_t>(plausible));
     // The ids are indexed in one go once every record is read: one trip to memory per record while
     // reading each would cost more than the reading.
     const auto firstPosition = static_cast<int32_t>(m_records.size());
     std::vector<int32_t> ids;
-    ids.reserve(static_cast<size_t>(plausible));
+    if (!passThrough) ids.reserve(static_cast<size_t>(plausible));
 
     // Lists and parts that grow inside a record take their memory from this table's arena too.
     const CurrentArenaScope scope(m_arena);
@@ -64,7 +65,7 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
                                     .arg(position)
                                     .arg(version) +
                                 e.message(),
-                            position);
+                            position, e);
         } catch (const std::bad_alloc&) {
             const int64_t position = stream.position();
             throw LoadError(QStringLiteral("Out of memory while loading Entity Number: %1 from: %2")
@@ -72,14 +73,22 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
                                 .arg(m_className),
                             position);
         }
-        ids.push_back(record->uniqueID);
-        m_records.push_back(record);
+        if (passThrough) {
+            passThrough(*record);
+            // The records handed on are done with: their memory is reused once a block's worth piled up.
+            if (m_arena.bytesUsed() >= PassThroughBytes) m_arena.rewind();
+        } else {
+            ids.push_back(record->uniqueID);
+            m_records.push_back(record);
+        }
         progress.advance(i);
-        if ((i + 1) % EstimateEvery == 0) {
+        if (!passThrough && (i + 1) % EstimateEvery == 0) {
             const size_t perRecord = (m_arena.bytesUsed() - bytesBefore) / static_cast<size_t>(i + 1);
             m_arena.prepareAhead(m_arena.bytesUsed() + perRecord * static_cast<size_t>(count - i - 1));
         }
     }
+    // Records handed on keep nothing in the table, nor does the memory they passed through.
+    if (passThrough) m_arena.release();
     m_index.putAll(ids, firstPosition);
 }
 

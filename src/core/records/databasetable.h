@@ -42,6 +42,11 @@ public:
     void loadFromStream(FileStream& stream, int16_t version);
     virtual void clear();
 
+    // While set, a load hands each record to it right after reading it and keeps none of them: the
+    // table stays empty, and a reader that needs a few values of a large table reads it in the memory
+    // of a few records.
+    std::function<void(DatabaseRecord&)> passThrough;
+
     const QString& kindWord() const { return m_kindWord; }
     const QString& className() const { return m_className; }
 

@@ -153,6 +153,19 @@ void RecordArena::release() {
     m_bytesUsed = 0;
 }
 
+void RecordArena::rewind() {
+    if (m_blocks.empty()) return;
+    for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
+    m_destructors.clear();
+    const Block kept = m_blocks.back();
+    m_blocks.pop_back();
+    for (const Block& block : m_blocks) unmapBlock(block.memory, block.size);
+    m_blocks.assign(1, kept);
+    m_next = kept.memory;
+    m_end = kept.memory + kept.size;
+    m_bytesUsed = 0;
+}
+
 RecordArena* RecordArena::current() {
     return currentArena;
 }

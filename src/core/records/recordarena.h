@@ -63,6 +63,10 @@ public:
 
     // Runs the recorded destructors and gives every block back. Everything carved before is gone.
     void release();
+    // Runs the recorded destructors and starts carving again at the start of the largest block,
+    // giving the others back: a reader that drops its records as it goes reuses memory already
+    // mapped instead of mapping fresh pages for each batch.
+    void rewind();
 
     // The caller expects bytesUsed() to reach about expectedBytes: each large block the arena starts
     // then has its successor mapped and as many of its pages as the expected bytes need faulted in on

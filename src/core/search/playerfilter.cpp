@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/game/earliersave.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/competition.h"
 #include "core/model/contract.h"
@@ -237,6 +238,8 @@ PlayerFilter::PlayerFilter() {
         range("Checking Ability", &C::speAbilityMin, &C::speAbilityMax,            playerValue(&PlayerData::currentAbility)),
         range("Checking Potential Ability",
               &C::spePotentialAbilityMin, &C::spePotentialAbilityMax,               playerValue(&PlayerData::potentialAbility)),
+        criterion("Checking Ability Change",
+                  [](const C& c) { return c.speMinAbilityChange.value() != 0; }, [this](const SearchedPlayer& p) { return rejectsAbilityChange(p); }),
         range("Checking Scout Rating", &C::speScoutRatingMin, &C::speScoutRatingMax, bestScoutRating),
         check("Checking Goalkeeper", &C::cbGoalkeeper,                             playsNot(singleRating<Goalkeeper>)),
         check("Checking Sweeper", &C::cbSweeper,                                   playsNot(singleRating<Sweeper>)),
@@ -391,6 +394,14 @@ bool PlayerFilter::rejectsTransferStatus(const Person& person) const {
 bool PlayerFilter::rejectsSquadStatus(const Person& person) const {
     const FullContract* contract = person.contracts.clubContract();
     return !contract || contract->squadStatus != m_criteria.cmbSquadStatus.itemIndex();
+}
+
+// A player new since the earlier save has no growth to measure, nor has anyone without an earlier save.
+bool PlayerFilter::rejectsAbilityChange(const SearchedPlayer& player) const {
+    const PlayerSnapshot* earlier = m_earlier ? m_earlier->find(player.person->uniqueID) : nullptr;
+    if (!earlier || !player.playerData) return true;
+    return player.playerData->currentAbility - earlier->currentAbility <
+           m_criteria.speMinAbilityChange.value();
 }
 
 bool PlayerFilter::rejectsContractType(const Person& person) const {

@@ -9,6 +9,7 @@
 
 namespace varrow {
 
+class EarlierSave;
 class Person;
 class PersonData;
 class PlayerData;
@@ -52,6 +53,8 @@ public:
     // Remembers the database (not owned; may be nullptr) and refills the nation, based and division
     // lists from it, which leaves those three criteria off.
     void bindDatabase(SaveGameDatabase* database);
+    // The earlier save that ability growth is counted from (not owned); without one, nobody has grown.
+    void setEarlierSave(const EarlierSave* earlier) { m_earlier = earlier; }
 
     // Runs onShowCriteria when it is set; when the user does not confirm, returns false and leaves the
     // list as it was. Otherwise the list becomes every player of the bound game in table order, less
@@ -90,9 +93,11 @@ private:
     bool rejectsTransferStatus(const Person& person) const;
     bool rejectsSquadStatus(const Person& person) const;
     bool rejectsContractType(const Person& person) const;
+    bool rejectsAbilityChange(const SearchedPlayer& player) const;
     int32_t age(const Person& person) const;
 
     SaveGameDatabase* m_database = nullptr;
+    const EarlierSave* m_earlier = nullptr;
     SearchCriteria m_criteria;
     std::vector<FilterItem> m_items;
     // The walked list of a search; empty between searches, but it keeps its memory for the next.

@@ -2,13 +2,16 @@
 
 #include <QLocale>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string_view>
 
+#include "core/game/earliersave.h"
 #include "core/model/person.h"
 #include "core/model/persondata.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerscoutrating.h"
+#include "core/model/playersnapshot.h"
 #include "core/model/playingdata.h"
 
 namespace varrow {
@@ -88,6 +91,28 @@ constexpr ColumnValue m_scoutRating{.rating = [](const PlayerRow& row) -> double
     return row.m_scoutRating ? row.m_scoutRating->bestRating : 0.0;
 }};
 
+// A change since the earlier save: the player now against the player then.
+template <double (*Difference)(const PlayerSnapshot& now, const PlayerSnapshot& earlier)>
+constexpr ColumnValue ChangeOf{.change = [](const PlayerRow& row) -> Change {
+    if (!row.earlier) return {};
+    const PlayerSnapshot* earlier = row.earlier->find(row.person.uniqueID);
+    if (!earlier) return {Change::State::New};
+    const double bestRating = row.m_scoutRating ? row.m_scoutRating->bestRating : 0.0;
+    const PlayerSnapshot now = row.m_playerData ? snapshotOf(row.person.uniqueID, *row.m_playerData,
+                                                             row.person.personData, bestRating)
+                                                : PlayerSnapshot{row.person.uniqueID};
+    return {Change::State::Known, Difference(now, *earlier)};
+}};
+
+template <auto Field>
+double fieldChange(const PlayerSnapshot& now, const PlayerSnapshot& earlier) {
+    return static_cast<double>(now.*Field) - static_cast<double>(earlier.*Field);
+}
+
+double attributeSetChange(const PlayerSnapshot& now, const PlayerSnapshot& earlier) {
+    return attributesChange(now, earlier);
+}
+
 constexpr ColumnValue similarity{.rating = [](const PlayerRow& row) -> double { return row.similarity; }};
 
 constexpr bool shown = true;
@@ -100,6 +125,10 @@ constexpr ColumnKind Amount = ColumnKind::Amount;
 constexpr ColumnKind date = ColumnKind::Date;
 constexpr ColumnKind rating = ColumnKind::Rating;
 constexpr ColumnKind percent = ColumnKind::Percent;
+constexpr ColumnKind NumberChange = ColumnKind::NumberChange;
+constexpr ColumnKind AmountChange = ColumnKind::AmountChange;
+constexpr ColumnKind RatingChange = ColumnKind::RatingChange;
+using S = PlayerSnapshot;
 
 using P = Person;
 using D = PlayerData;
@@ -216,13 +245,20 @@ constexpr std::array<ResultColumn, ResultColumnCount> columns{{
     {"Composure",              70, Hidden, Right, Number, PlayingByte<77>},
     {"Concentration",          80, Hidden, Right, Number, PlayingByte<78>},
     {"Similarity",             70, Hidden, Right, percent, similarity},
+    // The changes since an earlier save, empty while none is open.
+    {"Ability Change",         85, Hidden, Right, NumberChange, ChangeOf<fieldChange<&S::currentAbility>>},
+    {"Pot Ability Change",    110, Hidden, Right, NumberChange, ChangeOf<fieldChange<&S::potentialAbility>>},
+    {"Value Change",           90, Hidden, Right, AmountChange, ChangeOf<fieldChange<&S::value>>},
+    {"Current Rep Change",    115, Hidden, Right, NumberChange, ChangeOf<fieldChange<&S::currentReputation>>},
+    {"Scout Rating Change",   120, Hidden, Right, RatingChange, ChangeOf<fieldChange<&S::bestRating>>},
+    {"Attributes Change",     110, Hidden, Right, NumberChange, ChangeOf<attributeSetChange>},
 }};
 // clang-format on
 
 constexpr bool kindMatchesValue(const ResultColumn& column) {
     const ColumnValue& v = column.value;
-    const int set =
-        (v.text != nullptr) + (v.integer != nullptr) + (v.date != nullptr) + (v.rating != nullptr);
+    const int set = (v.text != nullptr) + (v.integer != nullptr) + (v.date != nullptr) +
+                    (v.rating != nullptr) + (v.change != nullptr);
     if (set != 1) return false;
     switch (column.kind) {
         case ColumnKind::Text:
@@ -235,6 +271,10 @@ constexpr bool kindMatchesValue(const ResultColumn& column) {
         case ColumnKind::Rating:
         case ColumnKind::Percent:
             return v.rating && column.alignment == Right;
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return v.change && column.alignment == Right;
     }
     return false;
 }
@@ -262,9 +302,10 @@ int32_t findResultColumn(const QString& title) {
     return -1;
 }
 
-PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity) {
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity,
+                    const EarlierSave* earlier) {
     const PlayerView* view = const_cast<Person&>(player).asPlayer();
-    return {player, view->playerData(), view->scoutRating(), gameDate, similarity};
+    return {player, view->playerData(), view->scoutRating(), gameDate, similarity, earlier};
 }
 
 QString textValue(const PlayerRow& row, int32_t column) {
@@ -288,6 +329,23 @@ QString formatAmount(int64_t amount) {
 
 QString yesNo(bool value) {
     return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+bool isChangeKind(ColumnKind kind) {
+    return kind == ColumnKind::NumberChange || kind == ColumnKind::AmountChange ||
+           kind == ColumnKind::RatingChange;
+}
+
+QString formatChange(const Change& change, ColumnKind kind) {
+    if (change.state == Change::State::Unknown) return QString();
+    if (change.state == Change::State::New) return QStringLiteral("new");
+    // A rating shows two decimals: a change that rounds to 0.00 shows no sign.
+    const double amount =
+        kind == ColumnKind::RatingChange ? std::round(change.amount * 100) / 100 : change.amount;
+    QString text = kind == ColumnKind::AmountChange   ? formatAmount(static_cast<int64_t>(amount))
+                   : kind == ColumnKind::RatingChange ? QLocale().toString(amount == 0 ? 0.0 : amount, 'f', 2)
+                                                      : QString::number(static_cast<int64_t>(amount));
+    return amount > 0 ? QLatin1Char('+') + text : text;
 }
 
 }  // namespace varrow

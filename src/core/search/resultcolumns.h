@@ -7,13 +7,25 @@
 
 namespace varrow {
 
+class EarlierSave;
 class GameDate;
 class Person;
 class PlayerData;
 class PlayerScoutRating;
 
-// The kind decides a column's cell text, its comparison and its alignment.
-enum class ColumnKind : uint8_t { Text, Number, Amount, Date, Rating, Percent };
+// The kind decides a column's cell text, its comparison and its alignment. The change kinds show a
+// change since an earlier save as a number, an amount or a rating.
+enum class ColumnKind : uint8_t {
+    Text,
+    Number,
+    Amount,
+    Date,
+    Rating,
+    Percent,
+    NumberChange,
+    AmountChange,
+    RatingChange
+};
 
 enum class ColumnAlignment : uint8_t { Left, Right };
 
@@ -26,12 +38,24 @@ struct PlayerRow {
     // How alike he is to the player a similar-players search started from, in per cent; NoSimilarity
     // in a list filled any other way.
     double similarity;
+    // The earlier save the changes are counted from; nullptr while none is open.
+    const EarlierSave* earlier = nullptr;
+};
+
+// A player's change since the earlier save: unknown while none is open, "new" for a player who is new
+// since then.
+struct Change {
+    enum class State : uint8_t { Unknown, New, Known };
+    State state = State::Unknown;
+    double amount = 0;
 };
 
 constexpr double NoSimilarity = -1;
 
-// The row of a listed player (a person with a player view) in a game of that date.
-PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity = NoSimilarity);
+// The row of a listed player (a person with a player view) in a game of that date, with his changes
+// counted from an earlier save when one is given.
+PlayerRow playerRow(const Person& player, const GameDate& gameDate, double similarity = NoSimilarity,
+                    const EarlierSave* earlier = nullptr);
 
 // How a column gets its value; the member that fits the column's kind is set, the others are null.
 // Text columns read Text, Number and Amount columns Integer, Date columns Date, the Rating column
@@ -41,6 +65,7 @@ struct ColumnValue {
     int32_t (*integer)(const PlayerRow&) = nullptr;
     QDate (*date)(const PlayerRow&) = nullptr;
     double (*rating)(const PlayerRow&) = nullptr;
+    Change (*change)(const PlayerRow&) = nullptr;
 };
 
 // One column of the result list as designed; the user's layout (order, visibility, width) is a
@@ -54,11 +79,11 @@ struct ResultColumn {
     ColumnValue value;
 };
 
-constexpr int32_t ResultColumnCount = 108;
+constexpr int32_t ResultColumnCount = 114;
 constexpr int32_t NameColumn = 0;
 constexpr int32_t SimilarityColumn = 107;
 
-// The columns in index order.
+// The columns in index order: the 107 of the player, Similarity and the changes since an earlier save.
 std::span<const ResultColumn> resultColumns();
 // The column at an index, or nullptr outside 0 .. ResultColumnCount - 1.
 const ResultColumn* resultColumn(int32_t index);
@@ -74,5 +99,8 @@ QDate dateValue(const PlayerRow& row, int32_t column);
 // An amount with the thousands separators of the user's locale, no decimals, no currency sign.
 QString formatAmount(int64_t amount);
 QString yesNo(bool value);
+// "+3", "-1 250 000", "+2.50", "0"; "new" for a new player; empty without an earlier save.
+QString formatChange(const Change& change, ColumnKind kind);
+bool isChangeKind(ColumnKind kind);
 
 }  // namespace varrow

@@ -1,6 +1,5 @@
 #include "core/search/resultlist.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
+#include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
@@ -21,10 +21,6 @@ namespace {
 
 const GameDate NoGameDate;
 
-// The columns the quick filter looks in besides the Name.
-const int32_t NationColumn = findResultColumn(QStringLiteral("Nation"));
-const int32_t ClubColumn = findResultColumn(QStringLiteral("Club"));
-
 // -1 when a comes first in the ascending direction, +1 when b does, 0 when they are equal.
 template <class T>
 int highestFirst(const T& a, const T& b) {
@@ -34,6 +30,16 @@ int highestFirst(const T& a, const T& b) {
 template <class T>
 int lowestFirst(const T& a, const T& b) {
     return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// Known changes highest first, then the new players, then the players with no change to show.
+int compareChanges(const Change& a, const Change& b) {
+    if (a.state != b.state)
+        return a.state == Change::State::Known   ? -1
+               : b.state == Change::State::Known ? 1
+               : a.state == Change::State::New   ? -1
+                                                 : 1;
+    return a.state == Change::State::Known ? highestFirst(a.amount, b.amount) : 0;
 }
 
 // Stable sort of the rows by a key per listed player. before(x, y) says x goes first in the
@@ -70,11 +76,21 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
     });
 }
 
+void ResultList::setEarlierSave(const EarlierSave* earlier) {
+    announce(ListChange::Reordered, [&] {
+        m_earlier = earlier;
+        sort();
+        applyFilter();
+    });
+}
+
 void ResultList::clear() {
     announce(ListChange::Emptied, [&] { clearRows(); });
 }
 
 void ResultList::clearRows() {
+    // Nothing may read the players while they go.
+    m_filter.setFill(0, {});
     m_rows.clear();
     m_shown.clear();
     m_shownRowsOfResults.clear();
@@ -97,16 +113,37 @@ void ResultList::showResults() {
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
     // The texts a filter looks in belong to the fill; the text itself stays.
-    const QString text = m_filter.text();
-    m_filter.reset();
-    m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+    m_filter.setFill(totalCount(), [this](int32_t result, QString& out) { appendFilterText(result, out); });
     applyFilter();
 }
 
-QString ResultList::filterTextOf(int32_t result) const {
-    const PlayerRow row = rowOf(result);
-    return textValue(row, NameColumn) + QLatin1Char('\n') + textValue(row, ClubColumn) + QLatin1Char('\n') +
-           textValue(row, NationColumn);
+void ResultList::appendFilterText(int32_t result, QString& text) const {
+    // The fill is walked in order: the records of the players further on are fetched while this
+    // one's texts are copied, the person first, then what it points to, then the names' letters.
+    const auto ahead = [&](int32_t distance) -> const Person* {
+        const auto at = static_cast<size_t>(result + distance);
+        return at < m_results.size() ? m_results[at] : nullptr;
+    };
+    if (const Person* far = ahead(16)) {
+        platform::prefetch(far);
+        platform::prefetch(reinterpret_cast<const char*>(far) + 64);
+    }
+    if (const Person* near = ahead(8))
+        for (const void* record :
+             {static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
+              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team)})
+            if (record) platform::prefetch(record);
+    if (const Person* next = ahead(4))
+        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
+            if (name) platform::prefetch(name->name.constData());
+
+    // The texts of the Name, Club and Nation columns, one to a line.
+    const Person& person = *m_results[static_cast<size_t>(result)];
+    person.appendListName(text);
+    text += QLatin1Char('\n');
+    text += person.clubName();
+    text += QLatin1Char('\n');
+    text += person.nationsText();
 }
 
 void ResultList::applyFilter() {
@@ -120,7 +157,7 @@ void ResultList::applyFilter() {
 void ResultList::setFilterText(const QString& text) {
     if (text == m_filter.text()) return;
     announce(ListChange::Filtered, [&] {
-        m_filter.setText(text, totalCount(), [this](int32_t result) { return filterTextOf(result); });
+        m_filter.setText(text);
         applyFilter();
     });
 }
@@ -181,11 +218,28 @@ int32_t ResultList::rowOfResult(int32_t result) const {
 
 std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>& players) const {
     std::vector<int32_t> rows(players.size(), -1);
-    if (players.empty()) return rows;
-    QHash<const Person*, int32_t> firstRows;
-    firstRows.reserve(count());
-    for (int32_t row = count() - 1; row >= 0; --row) firstRows.insert(rowPlayer(row), row);
-    for (size_t i = 0; i < players.size(); ++i) rows[i] = firstRows.value(players[i], -1);
+    if (players.empty() || m_results.empty()) return rows;
+    // The players asked for, sorted, each with its place in the question: one pass over the listed
+    // players in listing order finds them all, with no table of every row (a selection is restored
+    // at every key of the quick filter).
+    std::vector<std::pair<const Person*, size_t>> wanted;
+    wanted.reserve(players.size());
+    for (size_t i = 0; i < players.size(); ++i) wanted.emplace_back(players[i], i);
+    std::sort(wanted.begin(), wanted.end());
+    const auto byPlayer = [](const std::pair<const Person*, size_t>& entry, const Person* player) {
+        return std::less<const Person*>()(entry.first, player);
+    };
+    const std::vector<int32_t>& rowOfResult = shownRowsOfResults();
+    for (size_t result = 0; result < m_results.size(); ++result) {
+        const Person* player = m_results[result];
+        const int32_t row = rowOfResult[result];
+        if (row < 0) continue;
+        for (auto it = std::lower_bound(wanted.begin(), wanted.end(), player, byPlayer);
+             it != wanted.end() && it->first == player; ++it) {
+            int32_t& first = rows[it->second];
+            if (first < 0 || row < first) first = row;
+        }
+    }
     return rows;
 }
 
@@ -198,7 +252,8 @@ PlayerRow ResultList::rowOf(int32_t result) const {
     const Person& person = *m_results[static_cast<size_t>(result)];
     // Only players are listed, so the player view is always there.
     return playerRow(person, m_database ? m_database->gameDate : NoGameDate,
-                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)]);
+                     m_similarities.empty() ? NoSimilarity : m_similarities[static_cast<size_t>(result)],
+                     m_earlier);
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
@@ -225,8 +280,9 @@ void ResultList::prefetchAhead(int32_t row) const {
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
     const ResultColumn* c = resultColumn(column);
-    if (row < 0 || row >= count() || !c) return QString();
-    const PlayerRow values = rowOf(shownRows()[static_cast<size_t>(row)]);
+    const int32_t result = resultOfRow(row);
+    if (result < 0 || !c) return QString();
+    const PlayerRow values = rowOf(result);
     switch (c->kind) {
         case ColumnKind::Text:
             return c->value.text(values);
@@ -242,6 +298,10 @@ QString ResultList::cellText(int32_t row, int32_t column) const {
             const double percent = c->value.rating(values);
             return percent < 0 ? QString() : formatPercent(percent);
         }
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return formatChange(c->value.change(values), c->kind);
     }
     return QString();
 }
@@ -262,6 +322,10 @@ int ResultList::comparePlayers(int32_t resultA, int32_t resultB, int32_t column)
         case ColumnKind::Rating:
         case ColumnKind::Percent:
             return highestFirst(c->value.rating(rowA), c->value.rating(rowB));
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange:
+            return compareChanges(c->value.change(rowA), c->value.change(rowB));
     }
     return 0;
 }
@@ -444,6 +508,24 @@ void ResultList::sort() {
         case ColumnKind::Percent: {
             const auto keys = keysOf(c->value.rating);
             stableSortRows(m_rows, keys, m_sortDirection, [](double a, double b) { return a > b; });
+            break;
+        }
+        case ColumnKind::NumberChange:
+        case ColumnKind::AmountChange:
+        case ColumnKind::RatingChange: {
+            // Players without a number to show stay below the others in both directions: first the
+            // new ones, then those without any, each in their previous order.
+            const auto keys = keysOf(c->value.change);
+            const auto known = std::stable_partition(m_rows.begin(), m_rows.end(), [&](int32_t r) {
+                return keys[r].state == Change::State::Known;
+            });
+            std::stable_partition(known, m_rows.end(),
+                                  [&](int32_t r) { return keys[r].state == Change::State::New; });
+            const auto byAmount = [&](int32_t a, int32_t b) { return keys[a].amount > keys[b].amount; };
+            if (m_sortDirection == SortDirection::Ascending)
+                std::stable_sort(m_rows.begin(), known, byAmount);
+            else
+                std::stable_sort(m_rows.begin(), known, [&](int32_t a, int32_t b) { return byAmount(b, a); });
             break;
         }
     }

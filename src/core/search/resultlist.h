@@ -13,6 +13,7 @@
 
 namespace varrow {
 
+class EarlierSave;
 class Person;
 class SaveGameDatabase;
 
@@ -50,6 +51,10 @@ public:
     // Empties the list and remembers the database (not owned; may be null) whose players it lists.
     void bindDatabase(SaveGameDatabase* database);
     SaveGameDatabase* database() const { return m_database; }
+    // The earlier save the change columns count from (not owned; nullptr, the default, leaves them
+    // empty). The list is sorted again, as the changes its order may rest on are new.
+    void setEarlierSave(const EarlierSave* earlier);
+    const EarlierSave* earlierSave() const { return m_earlier; }
     // Removes every row and empties Results.
     void clear();
 
@@ -144,7 +149,8 @@ private:
     const std::vector<int32_t>& shownRowsOfResults() const;
     // Works out m_shown from m_rows after a fill, a sort or a new filter text.
     void applyFilter();
-    QString filterTextOf(int32_t result) const;
+    // Appends what the quick filter looks in: the player's name, club and nation.
+    void appendFilterText(int32_t result, QString& text) const;
 
     std::vector<Person*> m_results;
     // Beside m_results after a similar-players search, empty after any other fill.
@@ -160,6 +166,7 @@ private:
     std::vector<int32_t> m_shown;
     mutable std::vector<int32_t> m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;
+    const EarlierSave* m_earlier = nullptr;
     int32_t m_sortColumn = NameColumn;
     SortDirection m_sortDirection = SortDirection::Ascending;
     // Locale-aware, case-insensitive; the one comparison of Name sorting and type-ahead.

@@ -35,6 +35,11 @@ void ResultSources::fill(const std::vector<Person*>& players) {
     m_list.setResults(players);
 }
 
+void ResultSources::setEarlierSave(const EarlierSave* earlier) {
+    m_list.setEarlierSave(earlier);
+    m_filter.setEarlierSave(earlier);
+}
+
 bool ResultSources::searchPlayers() {
     std::vector<Person*> players;
     if (!m_filter.execute(players)) return false;

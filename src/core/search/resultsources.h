@@ -11,6 +11,7 @@
 namespace varrow {
 
 class Club;
+class EarlierSave;
 class Person;
 class ResultList;
 class SaveGameDatabase;
@@ -26,6 +27,9 @@ public:
     // Binds the list, the filter and the team search to the database (not owned; may be null), so
     // that their lists follow the loaded game; the list is emptied.
     void bindDatabase(SaveGameDatabase* database);
+    // The earlier save (not owned; nullptr for none) the list's change columns and the filter's
+    // change criterion count from.
+    void setEarlierSave(const EarlierSave* earlier);
 
     ResultList& list() const { return m_list; }
     // The player search filter with its criteria, and the club and squad chosen for the team search;

@@ -43,6 +43,8 @@ struct SearchCriteria {
     IntegerField speMinIntGoals = unboundedSpin(), speMaxIntGoals = unboundedSpin();
     RecordChoiceField<Nation> cmbBased;
     RecordChoiceField<Competition> cmbDivision;
+    // Ability grown by at least this since the earlier save; 0 leaves it off.
+    IntegerField speMinAbilityChange = lowerSpin(200);
 
     // Positions
     bool cbGoalkeeper = false;
@@ -201,6 +203,7 @@ inline constexpr SpinControl SpinControls[] = {
     {"speMaxCaps",              &C::speMaxCaps},
     {"speMinIntGoals",          &C::speMinIntGoals},
     {"speMaxIntGoals",          &C::speMaxIntGoals},
+    {"speMinAbilityChange",     &C::speMinAbilityChange},
     {"speAbilityMin",           &C::speAbilityMin},
     {"speAbilityMax",           &C::speAbilityMax},
     {"spePotentialAbilityMin",  &C::spePotentialAbilityMin},

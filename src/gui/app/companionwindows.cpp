@@ -1,6 +1,7 @@
 #include "gui/app/companionwindows.h"
 
 #include "core/search/resultsources.h"
+#include "gui/app/earliersavecommand.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/myclubcommands.h"
 #include "gui/playerinfo/comparewindow.h"
@@ -36,6 +37,7 @@ CompanionWindows::CompanionWindows(MainWindow& window, UserDialogs& dialogs)
         m_compare->showPlayers(players, m_window.database());
     });
     new MyClubCommands(window, m_playerInfo, m_compare);
+    new EarlierSaveCommand(window, dialogs, m_playerInfo);
 }
 
 }  // namespace varrow

@@ -77,15 +77,12 @@ QString dialogFolder(const QString& dir) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// Why a file could not be read, in the words of the system: it is missing, a folder, not readable,
-// or, for a damaged file, where it ends.
-QString causeOf(const VarrowError& error, const QString& fileName) {
+// Why a file the error does not name could not be read: it is missing, a folder or not readable.
+QString causeOf(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists()) return MainWindow::tr("The file does not exist.");
     if (info.isDir()) return MainWindow::tr("This is a folder, not a file.");
     if (!info.isReadable()) return MainWindow::tr("Permission denied.");
-    if (dynamic_cast<const FileCorruptError*>(&error))
-        return MainWindow::tr("The file ends at byte %1.").arg(info.size());
     return {};
 }
 
@@ -333,8 +330,11 @@ void MainWindow::updateRecentGames() {
 }
 
 void MainWindow::showCount() {
-    // Grouped like the list's numbers: "217,944 Players Found", "12 of 217,944 Players Found".
-    if (m_search->filterActive())
+    // Grouped like the list's numbers: "217,944 Players Found", "12 of 217,944 Players Found". An
+    // empty list has no count to show.
+    if (m_search->totalCount() == 0)
+        m_statusBar->setPbText(QString());
+    else if (m_search->filterActive())
         m_statusBar->setPbText(tr("%1 of %Ln Players Found", nullptr, m_search->totalCount())
                                    .arg(QLocale().toString(m_search->count())));
     else
@@ -346,9 +346,13 @@ void MainWindow::runCommand(const std::function<void()>& command, const QString&
         command();
     } catch (const VarrowError& e) {
         QString text = e.message();
-        if (!fileName.isEmpty()) {
+        // The file and the cause the error knows (the file that ended early, which may be the
+        // language database), else the command's file and what the file system says of it.
+        if (const QString line = fileCauseLine(e); !line.isEmpty()) {
+            text += QLatin1Char('\n') + line;
+        } else if (!fileName.isEmpty()) {
             text += QLatin1Char('\n') + QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-            const QString cause = use == FileUse::Read ? causeOf(e, fileName) : QString();
+            const QString cause = use == FileUse::Read ? causeOf(fileName) : QString();
             if (!cause.isEmpty()) text += QStringLiteral(": ") + cause;
         }
         m_dialogs.showError(this, text);
@@ -428,7 +432,7 @@ void MainWindow::loadGameFile(const QString& fileName) {
         },
         fileName);
     // A failed load keeps the list of the open game, and its count with it.
-    if (m_search->count() > 0) showCount();
+    showCount();
     // The menu itself is rebuilt when it opens: this may run from one of its items.
     m_recentGames->setEnabled(!m_settings.recentGames.isEmpty());
     updateActions();

@@ -61,6 +61,13 @@ public:
     void setCriteriaEditor(PlayerFilter::ShowCriteria edit);
     void setTeamSearchDialog(ConfirmTeamSearch confirm);
 
+    enum class FileUse { Read, Write };
+    // Runs a command of the window or of one plugged into it; an error that leaves it is shown in a
+    // message box, with the file the command worked on on a second line and, for a file read, why it
+    // could not be read.
+    void runCommand(const std::function<void()>& command, const QString& fileName = {},
+                    FileUse use = FileUse::Read);
+
     // The column captions in column-index order, and which columns show (for the options dialog).
     QStringList columnCaptions() const;
     std::vector<bool> columnVisibility() const;
@@ -114,11 +121,6 @@ private:
     void loadPendingGame();
     void showCount();
     void showRowMenu(const QPoint& position);
-    enum class FileUse { Read, Write };
-    // Runs a command; an error that leaves it is shown in a message box, with the file the command
-    // worked on on a second line and, for a file read, why it could not be read.
-    void runCommand(const std::function<void()>& command, const QString& fileName = {},
-                    FileUse use = FileUse::Read);
 
     QSettings& m_store;
     UserDialogs& m_dialogs;

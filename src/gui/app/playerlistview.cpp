@@ -43,7 +43,8 @@ constexpr ColumnGroup ColumnGroups[] = {
     {QT_TRANSLATE_NOOP("varrow::PlayerListView", "Attributes &E-P"),                 65, 86},
     {QT_TRANSLATE_NOOP("varrow::PlayerListView", "Attributes P-&W"),                 87, 102},
     {QT_TRANSLATE_NOOP("varrow::PlayerListView", "&Feet, Composure, Concentration"), 103, 106},
-    {QT_TRANSLATE_NOOP("varrow::PlayerListView", "&Similarity"),                   107, 107},
+    {QT_TRANSLATE_NOOP("varrow::PlayerListView", "&Similarity"),                    107, 107},
+    {QT_TRANSLATE_NOOP("varrow::PlayerListView", "C&hanges Since Earlier Save"),    108, 113},
 };
 // clang-format on
 static_assert(ColumnGroups[std::size(ColumnGroups) - 1].last == ResultColumnCount - 1);

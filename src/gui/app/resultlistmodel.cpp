@@ -1,5 +1,6 @@
 #include "gui/app/resultlistmodel.h"
 
+#include "core/game/earliersave.h"
 #include "core/search/resultcolumns.h"
 #include "core/search/resultlist.h"
 
@@ -83,6 +84,9 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
         return static_cast<int>(
             (column->alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
             Qt::AlignVCenter);
+    // A change column names the save its changes are counted from.
+    if (role == Qt::ToolTipRole && isChangeKind(column->kind) && m_search.earlierSave())
+        return tr("%1 %2").arg(QString::fromLatin1(column->title), m_search.earlierSave()->sinceText());
     return {};
 }
 

@@ -69,10 +69,14 @@ void Settings::load(const QSettings& store, const DiscoverySources& sources) {
     langDb = storedPath(store.value(LangDbKey));
     if (const auto value = storedInt(store, LoadLangDbKey)) loadLangDb = *value != 0;
     if (const auto value = storedInt(store, LanguageIdKey)) languageId = *value;
-    if (const auto value = storedInt(store, WindowHeightKey))
+    if (const auto value = storedInt(store, WindowHeightKey)) {
         window.height = std::clamp(*value, MinWindowSize, MaxExtent);
-    if (const auto value = storedInt(store, WindowWidthKey))
+        window.sized = true;
+    }
+    if (const auto value = storedInt(store, WindowWidthKey)) {
         window.width = std::clamp(*value, MinWindowSize, MaxExtent);
+        window.sized = true;
+    }
     if (const auto value = storedInt(store, WindowLeftKey))
         window.left = std::clamp(*value, -MaxExtent, MaxExtent);
     if (const auto value = storedInt(store, WindowTopKey))

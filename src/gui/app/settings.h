@@ -18,6 +18,9 @@ struct WindowPlacement {
     State state = State::Normal;
     int width = 795;
     int height = 424;
+    // Whether the size is the user's (stored): the first window takes the room its default columns
+    // need instead.
+    bool sized = false;
     // Absent: the window is centred on the desktop.
     std::optional<int> left;
     std::optional<int> top;

@@ -6,8 +6,14 @@
 
 namespace varrow {
 
+namespace {
+// The first window, before the user sized one: room for the default columns with every text whole,
+// and a page of rows.
+constexpr QSize FirstWindowSize(1280, 800);
+}  // namespace
+
 QRect fittedGeometry(const WindowPlacement& placement, const QList<QRect>& screens) {
-    QRect window(0, 0, placement.width, placement.height);
+    QRect window(QPoint(0, 0), placement.sized ? QSize(placement.width, placement.height) : FirstWindowSize);
     if (screens.isEmpty()) {
         if (placement.left && placement.top) window.moveTo(*placement.left, *placement.top);
         return window;

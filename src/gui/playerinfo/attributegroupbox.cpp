@@ -11,7 +11,11 @@ namespace varrow {
 
 namespace {
 
-enum Column { CaptionColumn, SpaceColumn, ValueColumn, ColumnCount };
+enum Column { CaptionColumn, SpaceColumn, ValueColumn, ChangeColumn, ColumnCount };
+
+QColor changeColorOf(bool better) {
+    return better ? QColor(0, 128, 0) : QColor(192, 0, 0);
+}
 
 // Digits a value field is wide: two for attributes, three for abilities, five for reputations.
 int fieldDigits(InfoValueKind kind) {
@@ -43,7 +47,7 @@ void AttributeGroupBox::build(const std::vector<InfoRow>& rows) {
     for (const InfoRow& info : rows) {
         const int r = m_nextRow++;
         m_grid->setRowMinimumHeight(r, lineHeight);
-        Row row{info.caption, info.kind, nullptr, nullptr, std::nullopt};
+        Row row{info.caption, info.kind, nullptr, nullptr, std::nullopt, nullptr, false};
         if (info.isGap()) {
             m_rows.push_back(row);
             continue;
@@ -62,6 +66,12 @@ void AttributeGroupBox::build(const std::vector<InfoRow>& rows) {
             const QString digits(fieldDigits(info.kind) + 1, QLatin1Char('0'));
             row.value->setFixedWidth(fontMetrics().horizontalAdvance(digits));
             m_grid->addWidget(row.value, r, ValueColumn);
+            // Hidden, and so taking no room, unless a change since an earlier save is shown.
+            row.change = new QLabel(this);
+            row.change->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row.change->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("+000")));
+            row.change->hide();
+            m_grid->addWidget(row.change, r, ChangeColumn);
         }
         m_rows.push_back(row);
     }
@@ -80,6 +90,12 @@ void AttributeGroupBox::setRows(const std::vector<InfoRow>& rows) {
             if (info.kind == InfoValueKind::Rating && !info.value.isEmpty())
                 row.band = attributeBand(static_cast<int>(info.number), info.reversed);
         }
+        if (row.change) {
+            const int32_t change = info.change.value_or(0);
+            row.change->setText(change != 0 ? formatChangeNumber(change) : QString());
+            row.change->setVisible(info.change.has_value());
+            row.better = (change > 0) != info.reversed;
+        }
     }
     paintValues();
 }
@@ -93,6 +109,11 @@ void AttributeGroupBox::paintValues() {
         if (row.band) colored.setColor(QPalette::WindowText, bandColor(*row.band, palette()));
         row.value->setPalette(colored);
         row.value->setFont(font);
+        if (row.change) {
+            QPalette changed = palette();
+            changed.setColor(QPalette::WindowText, changeColorOf(row.better));
+            row.change->setPalette(changed);
+        }
     }
 }
 
@@ -123,6 +144,16 @@ QString AttributeGroupBox::valueText(const QString& caption) const {
 QColor AttributeGroupBox::valueColor(const QString& caption) const {
     const Row* row = find(caption);
     return row && row->band ? bandColor(*row->band, palette()) : QColor();
+}
+
+QString AttributeGroupBox::changeText(const QString& caption) const {
+    const Row* row = find(caption);
+    return row && row->change && row->change->isVisibleTo(this) ? row->change->text() : QString();
+}
+
+QColor AttributeGroupBox::changeColor(const QString& caption) const {
+    const Row* row = find(caption);
+    return row && row->change && !row->change->text().isEmpty() ? changeColorOf(row->better) : QColor();
 }
 
 const RatingBar* AttributeGroupBox::ratingBar(const QString& caption) const {

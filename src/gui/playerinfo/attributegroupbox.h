@@ -31,6 +31,10 @@ public:
     QString valueText(const QString& caption) const;
     // The colour the row's value is written in (invalid for bars and plain numbers).
     QColor valueColor(const QString& caption) const;
+    // The change since an earlier save beside the value ("+2", "-1"; empty for none), and its colour:
+    // green for the better, red for the worse, reversed where high is bad.
+    QString changeText(const QString& caption) const;
+    QColor changeColor(const QString& caption) const;
     const RatingBar* ratingBar(const QString& caption) const;
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
@@ -44,6 +48,8 @@ private:
         QLabel* value = nullptr;
         RatingBar* bar = nullptr;
         std::optional<AttributeBand> band;
+        QLabel* change = nullptr;
+        bool better = false;
     };
 
     void build(const std::vector<InfoRow>& rows);

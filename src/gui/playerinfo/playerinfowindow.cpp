@@ -6,7 +6,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "core/game/earliersave.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/person.h"
 #include "core/search/myclub.h"
@@ -199,8 +201,14 @@ void PlayerInfoWindow::placeGoalkeeping(bool goalkeeperLayout) {
 
 void PlayerInfoWindow::fill(Person& player, const SaveGameDatabase& game) {
     m_player = &player;
-    const PlayerInfo info = makePlayerInfo(player, game.gameDate);
-    setWindowTitle(info.caption);
+    std::optional<ChangesSince> changes;
+    if (m_earlier) changes = ChangesSince{m_earlier->sinceText(), m_earlier->find(player.uniqueID)};
+    const PlayerInfo info = makePlayerInfo(player, game.gameDate, changes ? &*changes : nullptr);
+    // The title names the earlier save the changes beside the values are counted from.
+    setWindowTitle(info.changesSince.isEmpty()
+                       ? info.caption
+                       : info.caption + (info.newSince ? tr(" - new ") : tr(" - changes ")) +
+                             info.changesSince);
     m_nameClub->setText(info.nameClub);
     m_positionAge->setText(info.positionAge);
     m_yourBestHere->setText(yourBestHereText(m_myClub, player));

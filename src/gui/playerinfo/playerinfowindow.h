@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace varrow {
 
 class Club;
+class EarlierSave;
 class Person;
 class SaveGameDatabase;
 class AttributeGroupBox;
@@ -36,6 +37,8 @@ public:
     bool showSelected(const std::vector<Person*>& selected, const SaveGameDatabase& game);
     // Fills every control without showing the window.
     void fill(Person& player, const SaveGameDatabase& game);
+    // The earlier save whose changes the rows show beside their values (not owned; nullptr for none).
+    void setChangesSince(const EarlierSave* earlier) { m_earlier = earlier; }
     // The club of the user's manager (nullptr: none), for the "Your best here" line under the header.
     void setMyClub(const Club* club) { m_myClub = club; }
 
@@ -57,6 +60,7 @@ signals:
 private:
     void placeGoalkeeping(bool goalkeeperLayout);
 
+    const EarlierSave* m_earlier = nullptr;
     QLabel* m_nameClub;
     QLabel* m_positionAge;
     QLabel* m_yourBestHere;

@@ -258,6 +258,9 @@ QWidget* CriteriaWindow::buildGeneralPage() {
     generalGrid->addWidget(new QLabel(tr("Division:")), 7, 0);
     m_division = recordCombo(QStringLiteral("cmbDivision"));
     generalGrid->addWidget(m_division, 7, 1, 1, 3);
+    // Counted from the earlier save the main window compares with; without one nobody has grown.
+    generalGrid->addWidget(new QLabel(QStringLiteral("Ability grown by at least:")), 8, 0, 1, 2);
+    generalGrid->addWidget(spin(&C::speMinAbilityChange), 8, 3);
 
     QGroupBox* positionBox = group(tr("&Positions"), QStringLiteral("gbPositions"));
     auto* positionGrid = new QGridLayout(positionBox);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -58,10 +59,12 @@ TEST(FileStream, ShortReadsRaiseWithWantedAndReadCounts) {
         int skip;
         int wanted;
         int got;
+        const char* cause;
     } cases[] = {
-        {"4 of 3 left", 7, 4, 4, 3},
-        {"1 after skipping past the end", 7, 100, 1, 0},
-        {"across a buffer refill", 20, 14, 8, 6},
+        {"4 of 3 left", 7, 4, 4, 3, "The file ends at byte 7, expected 4 bytes from byte 4."},
+        {"1 after skipping past the end", 7, 100, 1, 0,
+         "The file ends at byte 7, expected 1 byte from byte 7."},
+        {"across a buffer refill", 20, 14, 8, 6, "The file ends at byte 20, expected 8 bytes from byte 14."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,6 +76,8 @@ TEST(FileStream, ShortReadsRaiseWithWantedAndReadCounts) {
             FAIL() << "no error";
         } catch (const FileCorruptError& e) {
             EXPECT_EQ(e.message(), shortReadText(c.wanted, c.got));
+            EXPECT_EQ(e.cause(), QString::fromLatin1(c.cause));
+            EXPECT_EQ(fileCauseLine(e), e.cause());  // bytes in memory: no file to name
         }
     }
 }
@@ -239,10 +244,14 @@ TEST(FMFileStream, ShortBufferFillIsCorruptData) {
         int64_t cutAt;
         int64_t readAt;
         QString message;
+        const char* cause;
     } cases[] = {
-        {"the second window comes back empty", 32, 40, shortReadText(32, 0)},
-        {"the second window comes back short", 50, 40, shortReadText(32, 10)},
-        {"the last window is short of the file's end", 90, 70, shortReadText(30, 20)},
+        {"the second window comes back empty", 32, 40, shortReadText(32, 0),
+         "The file ends at byte 40, expected 32 bytes from byte 40."},
+        {"the second window comes back short", 50, 40, shortReadText(32, 10),
+         "The file ends at byte 50, expected 32 bytes from byte 40."},
+        {"the last window is short of the file's end", 90, 70, shortReadText(30, 20),
+         "The file ends at byte 90, expected 30 bytes from byte 70."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +266,7 @@ TEST(FMFileStream, ShortBufferFillIsCorruptData) {
             ADD_FAILURE() << "no error";
         } catch (const FileCorruptError& e) {
             EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.cause(), QString::fromLatin1(c.cause));
         }
         // A second attempt fills again rather than serving what the failed fill left.
         EXPECT_THROW(stream.readU32(), FileCorruptError);
@@ -291,6 +301,13 @@ TEST(FileStream, PositionsBeyondFourGigabytesAreNotTruncated) {
     EXPECT_EQ(s.readU32(), 0x11111111u);
 }
 
-TEST(FileStream, MissingFileRaisesTheOpenError) {
-    EXPECT_THROW(FileStream("/nonexistent/varrow/file.fm"), FileStreamError);
+TEST(FileStream, MissingFileRaisesTheOpenErrorWithItsCause) {
+    const QString missing = QStringLiteral("/nonexistent/varrow/file.fm");
+    try {
+        FileStream stream(missing);
+        ADD_FAILURE() << "no error";
+    } catch (const FileStreamError& e) {
+        EXPECT_EQ(fileCauseLine(e),
+                  QDir::toNativeSeparators(missing) + QStringLiteral(": The file does not exist."));
+    }
 }

@@ -162,8 +162,9 @@ TEST(ResultColumns, AttributeColumnsReadTheirBytes) {
         EXPECT_EQ(integerValue(row, column), personData.attribute(info.attribute));
         ++attributeColumns;
     }
-    // The attribute columns run from 45 up to the Similarity column.
+    // The attribute columns run from 45 up to the Similarity column; the change columns follow it.
     EXPECT_EQ(attributeColumns, SimilarityColumn - 45);
+    EXPECT_EQ(findResultColumn(QStringLiteral("Concentration")), 106);
 
     // Single ratings and group maxima.
     const struct {

@@ -60,7 +60,7 @@ TEST_F(CriteriaFileTest, SavedCriteriaReadBackTheSame) {
                                   return file.readAll();
                               }())
                                   .object();
-    EXPECT_EQ(saved.size(), 1 + 3 + 28 + 19 + 4 + 124);
+    EXPECT_EQ(saved.size(), 1 + 3 + 29 + 19 + 4 + 124);
     EXPECT_EQ(saved["edName"].toString(), QString::fromUtf8("Pelé"));
     EXPECT_EQ(saved["speMinAge"].toInt(), -3);
     EXPECT_EQ(saved["speMinCommandOfArea"].toInt(-1), 0);

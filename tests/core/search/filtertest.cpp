@@ -743,6 +743,7 @@ TEST(FilterTest, TheHundredCriteriaInOrder) {
         "Checking Division",
         "Checking Ability",
         "Checking Potential Ability",
+        "Checking Ability Change",
         "Checking Scout Rating",
         "Checking Goalkeeper",
         "Checking Sweeper",
@@ -855,7 +856,7 @@ TEST(FilterTest, TheHundredCriteriaInOrder) {
     std::vector<Person*> players;
     filter.execute(players);
     EXPECT_EQ(status, expected);
-    EXPECT_EQ(countSetCriteria(c), 100);
+    EXPECT_EQ(countSetCriteria(c), 101);
 
     // Reset switches every one of them off again, but keeps the lists a load filled.
     c.reset();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 
 #include "core/base/errors.h"
@@ -463,6 +464,67 @@ TEST(QuickFilter, FoldsCaseAndAccents) {
         EXPECT_EQ(foldForFilter(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded));
 }
 
+// The letters of the Latin scripts fold one by one from a table: every pair of them, and each
+// with a mark after it, folds exactly as the whole text does.
+TEST(QuickFilter, FoldsLetterByLetterAsTheWholeText) {
+    int differences = 0;
+    for (char16_t first = 0; first < 0x250; ++first)
+        for (const char16_t second : {u'a', u'\u00c5', u'\u00df', u'\u0142', u'\u0301', u'\u0416', first}) {
+            const QString text = QString(QChar(first)) + QChar(second);
+            QString folded = QStringLiteral("x");
+            appendFolded(folded, text);
+            if (folded != QStringLiteral("x") + foldForFilter(text) && ++differences <= 5)
+                ADD_FAILURE() << "U+" << std::hex << static_cast<int>(first) << " U+"
+                              << static_cast<int>(second);
+        }
+    EXPECT_EQ(differences, 0);
+}
+
+// A text is found inside one player's texts, never across two of them; a text that grows from the
+// last one narrows from the players kept, also when they are few.
+TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
+    const QStringList texts{QStringLiteral("Ab\nX\nY"), QStringLiteral("Cd\nX\nY"),
+                            QStringLiteral("b\u00e9\nZ\nY")};
+    QuickFilter filter;
+    filter.setFill(static_cast<int32_t>(texts.size()), [&](int32_t i, QString& out) { out += texts[i]; });
+    const auto kept = [&] {
+        QString marks;
+        for (int32_t i = 0; i < texts.size(); ++i)
+            marks += filter.keeps(i) ? QLatin1Char('1') : QLatin1Char('0');
+        return marks;
+    };
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"", "111"},      {"ycd", "000"},  {"y", "111"},     {"b", "101"}, {"be", "001"},
+        {"BÉ\nz", "001"}, {"x\ny", "110"}, {"ab\nx", "100"}, {"d", "010"}, {"  ", "111"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        filter.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(kept(), QString::fromLatin1(c.kept));
+    }
+    // Few kept: typing on looks only at them.
+    QStringList many(16, QStringLiteral("Other\nX\nY"));
+    many << QStringLiteral("Abc\nX\nY");
+    QuickFilter narrowing;
+    narrowing.setFill(static_cast<int32_t>(many.size()), [&](int32_t i, QString& out) { out += many[i]; });
+    for (const char* text : {"a", "ab", "abc", "abd", "ab"}) {
+        SCOPED_TRACE(text);
+        narrowing.setText(QString::fromLatin1(text));
+        EXPECT_FALSE(narrowing.keeps(0));
+        EXPECT_EQ(narrowing.keeps(16), std::strcmp(text, "abd") != 0);
+    }
+
+    // A new fill keeps the text and applies it.
+    filter.setText(QStringLiteral("cd"));
+    filter.setFill(2, [&](int32_t i, QString& out) { out += texts[1 - i]; });
+    EXPECT_EQ(filter.text(), QStringLiteral("cd"));
+    EXPECT_TRUE(filter.keeps(0));
+    EXPECT_FALSE(filter.keeps(1));
+}
+
 // The quick filter keeps the players whose name, club or nation holds the text; rows, cells,
 // type-ahead and the shortlist see only them, in the current order, and a sort or a new fill keeps
 // the filter.
@@ -517,6 +579,8 @@ TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
     std::vector<int32_t> shown;
     for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
     EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
+    // The rows of players, as a selection is found again: -1 for one the filter hides.
+    EXPECT_EQ(search.rowsOfPlayers({person(Al), person(Tomas), person(John), person(Al)}), (V{2, -1, 0, 2}));
 
     sources.fillAllPlayers();
     EXPECT_EQ(search.filterText(), QStringLiteral("smith"));

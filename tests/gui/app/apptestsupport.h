@@ -68,8 +68,10 @@ public:
         return file.fileName();
     }
 
-    QString writeGame(const QString& name, int32_t people = 300, uint64_t seed = 5) const {
-        return writeFile(name, mkgame::generateWorld({people, 244, seed}).saveGame);
+    // advanceDays later, the same game moved on.
+    QString writeGame(const QString& name, int32_t people = 300, uint64_t seed = 5,
+                      int32_t advanceDays = 0) const {
+        return writeFile(name, mkgame::generateWorld({people, 244, seed, advanceDays}).saveGame);
     }
 
 private:

@@ -114,7 +114,6 @@ TEST_F(MainWindowTest, EnabledCommandsFollowEveryCommand) {
     });
     action("acPlayerSearch")->trigger();
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(bar().pbText(), QStringLiteral("0 Players Found"));
     EXPECT_EQ(enabledCommands(), sorted(WithGame));
 
     // A shortlist of two players of the game.
@@ -545,17 +544,40 @@ TEST_F(MainWindowTest, QuickFilterNarrowsTheListAndTheCount) {
     EXPECT_EQ(list.selectedPlayers(1), kept);
 }
 
+// The count in the status bar is there only while the list holds players: an empty search, the start
+// of a load and a load that leaves the list empty clear it; a failed load keeps the list and its count.
 TEST_F(MainWindowTest, AStaleCountIsCleared) {
     load(game);
-    action("acPlayerSearch")->trigger();
-    ASSERT_FALSE(bar().pbText().isEmpty());
-    // While the next game loads, no count of the old list shows.
+    const auto searchFor = [&](const QString& name) {
+        window->setCriteriaEditor([name](SearchCriteria& criteria) {
+            criteria.edName = name;
+            return true;
+        });
+        action("acPlayerSearch")->trigger();
+    };
+    searchFor(QString());
+    const QString everyone = bar().pbText();
+    ASSERT_TRUE(everyone.endsWith(QStringLiteral("Players Found")));
+    searchFor(QStringLiteral("nobody is called this"));
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(bar().pbText(), QString());
+
+    searchFor(QString());
+    const QByteArray bytes = fileBytes(game);
+    load(folder.writeFile(QStringLiteral("broken.fm"), bytes.left(bytes.size() / 2)));
+    EXPECT_GT(count(), 0);
+    EXPECT_EQ(bar().pbText(), everyone);
+
+    // While the next game loads, no count of the old list shows, nor once it has loaded.
     QStringList countsDuringLoad;
     window->session().setOnStatus([&](const QString&) { countsDuringLoad << bar().pbText(); });
     load(folder.writeGame(QStringLiteral("next.fm"), 200, 9));
     ASSERT_FALSE(countsDuringLoad.isEmpty());
     EXPECT_EQ(countsDuringLoad.filter(QStringLiteral("Found")), QStringList());
     EXPECT_EQ(count(), 0);
+    EXPECT_EQ(bar().pbText(), QString());
+    load(folder.path(QStringLiteral("broken.fm")));
+    EXPECT_EQ(dialogs.errors.size(), 2);
     EXPECT_EQ(bar().pbText(), QString());
 }
 
@@ -651,28 +673,40 @@ TEST_F(MainWindowTest, TheDefaultColumnsShowEveryTextWhole) {
     EXPECT_TRUE(window->playerList().userSized(2));
 }
 
-// A game that cannot be read: the message first, then the file and why. (A folder is refused before
-// it is opened, naming it: OnlyRegularFilesAreOpened.)
+// A game that cannot be read: the message first, then the file and why; a game that ends early says
+// where it ends and what was read there. (A folder is refused before it is opened, naming it:
+// OnlyRegularFilesAreOpened.)
 TEST_F(MainWindowTest, LoadErrorsNameTheFileAndTheCause) {
     const QByteArray bytes = fileBytes(game);
+    const qsizetype half = bytes.size() / 2;
     const struct {
         QString file;
-        QString cause;
+        QString message;  // how the message starts
+        QString cause;    // how the cause starts
     } cases[] = {
-        {folder.path(QStringLiteral("missing.fm")), QStringLiteral("The file does not exist.")},
-        {folder.writeFile(QStringLiteral("empty.fm"), {}), QStringLiteral("The file ends at byte 0.")},
-        {folder.writeFile(QStringLiteral("half.fm"), bytes.left(1000)),
-         QStringLiteral("The file ends at byte 1000.")},
+        {folder.path(QStringLiteral("missing.fm")), QStringLiteral("Couldn't access the file"),
+         QStringLiteral("The file does not exist.")},
+        {folder.writeFile(QStringLiteral("empty.fm"), {}),
+         QStringLiteral("Data file seems to be corrupt. Wanted to read 1 bytes, could only read 0 bytes."),
+         QStringLiteral("The file ends at byte 0, expected 1 byte from byte 0.")},
+        {folder.writeFile(QStringLiteral("start.fm"), bytes.left(1000)), QStringLiteral("Data file seems"),
+         QStringLiteral("The file ends at byte 1000, expected ")},
+        // In the middle of a table: the table's message, and the cause of its record's failure.
+        {folder.writeFile(QStringLiteral("half.fm"), bytes.left(half)),
+         QStringLiteral("Error Loading Entity Number: "),
+         QStringLiteral("The file ends at byte %1, expected ").arg(half)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         dialogs.errors.clear();
         window->loadGameFile(c.file);
         ASSERT_EQ(dialogs.errors.size(), 1);
-        const QStringList lines = dialogs.errors[0].split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), 2);
-        EXPECT_FALSE(lines[0].isEmpty());
-        EXPECT_EQ(lines[1], QDir::toNativeSeparators(c.file) + QStringLiteral(": ") + c.cause);
+        const QString& text = dialogs.errors[0];
+        EXPECT_TRUE(text.startsWith(c.message)) << text.toStdString();
+        const QString where = text.section(QLatin1Char('\n'), -1);
+        EXPECT_TRUE(where.startsWith(QDir::toNativeSeparators(c.file) + QStringLiteral(": ") + c.cause))
+            << where.toStdString();
+        EXPECT_TRUE(where.endsWith(QLatin1Char('.')));
     }
 }
 

@@ -30,6 +30,7 @@ TEST(Settings, DefaultsAndDamagedValues) {
     EXPECT_FALSE(settings.loadLangDb);
     EXPECT_EQ(settings.window.width, 795);
     EXPECT_EQ(settings.window.height, 424);
+    EXPECT_FALSE(settings.window.sized);
     EXPECT_FALSE(settings.window.left.has_value());
     EXPECT_EQ(settings.window.state, WindowPlacement::State::Normal);
     EXPECT_EQ(settings.columns.visibleColumns(), ColumnLayout().visibleColumns());
@@ -45,6 +46,7 @@ TEST(Settings, DefaultsAndDamagedValues) {
     EXPECT_EQ(settings.window.state, WindowPlacement::State::Normal);
     EXPECT_EQ(settings.window.width, 795);
     EXPECT_EQ(settings.window.height, 200);
+    EXPECT_TRUE(settings.window.sized);
     EXPECT_EQ(settings.columns.setting(5).position, ResultColumnCount - 1);
     EXPECT_TRUE(settings.columns.setting(NameColumn).visible);
     EXPECT_TRUE(settings.loadLangDb);  // any non-zero value is true
@@ -215,11 +217,15 @@ TEST(Settings, StoredPlacementIsFittedIntoTheScreenItFallsOn) {
         placement.top = top;
         placement.width = width;
         placement.height = height;
+        placement.sized = true;
         return placement;
     };
     WindowPlacement unplaced;
     unplaced.width = 30000;
     unplaced.height = 300;
+    unplaced.sized = true;
+    // Never sized: room for the default columns, within the screen.
+    const WindowPlacement first;
     const struct Case {
         const char* what;
         WindowPlacement placement;
@@ -232,11 +238,14 @@ TEST(Settings, StoredPlacementIsFittedIntoTheScreenItFallsOn) {
         {"on the second screen", placed(1500, 300, 700, 700), QRect(1380, 100, 700, 600)},
         {"corner on the second screen", placed(1900, 650, 900, 900), QRect(1280, 100, 800, 600)},
         {"no position: centred on the primary", unplaced, QRect(0, 350, 1280, 300)},
+        {"first run: as wide as the default columns", first, QRect(0, 100, 1280, 800)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(fittedGeometry(c.placement, screens), c.expected);
     }
+    // A small screen takes the whole of its room.
+    EXPECT_EQ(fittedGeometry(first, {QRect(0, 0, 1024, 740)}), QRect(0, 0, 1024, 740));
 }
 
 TEST(Settings, HugeStoredWindowOpensOnTheScreen) {

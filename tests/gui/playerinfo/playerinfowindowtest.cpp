@@ -233,3 +233,38 @@ TEST(PlayerInfoWindow, OpensOnlyForOneSelectedPlayer) {
     EXPECT_EQ(window.windowTitle(), playerCaption(*first));
     EXPECT_EQ(window.pages()->currentIndex(), 4);
 }
+
+// Beside each value its change since an earlier save: green when the player got better, red when
+// worse, so a rise of a value where high is bad is red; nothing shown without a change to show.
+TEST(PlayerInfoWindow, ChangesSinceAnEarlierSaveAreColouredByWhatIsBetter) {
+    AttributeGroupBox box(QStringLiteral("Hidden Attributes"));
+    const auto row = [](const char* caption, std::optional<int32_t> change, bool lowerIsBetter) {
+        InfoRow r{QLatin1String(caption), QStringLiteral("10"), InfoValueKind::Rating, 10, lowerIsBetter};
+        r.change = change;
+        return r;
+    };
+    box.setRows({row("Consistency", 2, false), row("Dirtiness", 2, true), row("Versatility", -1, false),
+                 row("Injury Proneness", -3, true), row("Left Foot", 0, false),
+                 row("Right Foot", {}, false)});
+    const QColor green(0, 128, 0), red(192, 0, 0);
+    const struct {
+        const char* caption;
+        QString text;
+        QColor color;
+    } cases[] = {
+        {"Consistency", "+2", green},      {"Dirtiness", "+2", red},    {"Versatility", "-1", red},
+        {"Injury Proneness", "-3", green}, {"Left Foot", "", QColor()}, {"Right Foot", "", QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(box.changeText(QLatin1String(c.caption)), c.text);
+        EXPECT_EQ(box.changeColor(QLatin1String(c.caption)), c.color);
+    }
+
+    // The next player, shown without an earlier save, carries none.
+    box.setRows({row("Consistency", {}, false), row("Dirtiness", {}, true), row("Versatility", {}, false),
+                 row("Injury Proneness", {}, true), row("Left Foot", {}, false),
+                 row("Right Foot", {}, false)});
+    EXPECT_EQ(box.changeText(QStringLiteral("Consistency")), QString());
+    EXPECT_FALSE(box.changeColor(QStringLiteral("Dirtiness")).isValid());
+}

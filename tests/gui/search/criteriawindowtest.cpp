@@ -151,7 +151,7 @@ TEST_F(CriteriaWindowTest, CaptionsPagesAndKeyboardOrder) {
     // clang-format off
     const QStringList general = {
         "edName", "speMinAge", "speMaxAge", "cmbNation", "cbEUNational", "speMinCaps", "speMaxCaps",
-        "speMinIntGoals", "speMaxIntGoals", "cmbBased", "cmbDivision",
+        "speMinIntGoals", "speMaxIntGoals", "cmbBased", "cmbDivision", "speMinAbilityChange",
         "cbGoalkeeper", "cbDefender", "cbMidfielder", "cbAttacker", "cbSweeper", "cbDefensiveMidfielder",
         "cbAttackingMidfielder", "cbLeftSide", "cbCentral", "cbRightSide", "cbWingBack", "cbFreeRole",
         "speAbilityMin", "speAbilityMax", "spePotentialAbilityMin", "spePotentialAbilityMax",
