@@ -42,6 +42,7 @@
 #include "core/search/columnlayout.h"
 #include "core/search/criteriafile.h"
 #include "core/search/myclub.h"
+#include "core/search/playerranks.h"
 #include "core/search/resultlist.h"
 #include "core/search/resultsources.h"
 #include "core/search/similarplayers.h"
@@ -319,6 +320,12 @@ int run(const CliOptions& options, bool outputClosed) {
     };
     session.setOnStatus(onStatus);
     session.setOnProgress(onProgress);
+    // A list shows sorted by Name first, unless it is a list of similar players: their names are
+    // ranked on the other core while the game loads.
+    const bool listed = !options.info && !options.cardID;
+    if (listed &&
+        (options.source != FillSource::Similar || (options.sort && options.sort->column == NameColumn)))
+        PlayerRanks::rankNamesWhileLoading(session);
     session.open(gameFiles(options));
     SaveGameDatabase& database = session.database();
 

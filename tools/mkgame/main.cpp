@@ -17,9 +17,12 @@
 namespace {
 
 const char Usage[] =
-    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--advance DAYS] [--force]\n"
+    "usage: varrow-mkgame OUT.fm [--people N] [--db-version V] [--seed S] [--advance DAYS] [--hard-names]\n"
+    "       [--force]\n"
     "  OUT.fm must not exist yet; --force replaces it.\n"
-    "  --advance writes the same game DAYS later: players developed, a few retired, youth taken in.\n";
+    "  --advance writes the same game DAYS later: players developed, a few retired, youth taken in.\n"
+    "  --hard-names mixes names that collate in awkward ways (case, accents, apostrophes, hyphens,\n"
+    "  spaces, empty, other scripts) among the rest.\n";
 
 // A whole decimal number within lo and hi, or false.
 bool parseNumber(const char* text, long long lo, long long hi, long long& value) {
@@ -40,6 +43,11 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; i += 2) {
         if (std::strcmp(argv[i], "--force") == 0) {
             force = true;
+            --i;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--hard-names") == 0) {
+            options.hardNames = true;
             --i;
             continue;
         }

@@ -718,6 +718,31 @@ fmwriter::GameTables RecordWriter::tables() {
     return tables;
 }
 
+// Rewrites every name of the plan by its position in its table, so the random draws and with them the
+// rest of the world stay as they are.
+void makeNamesHard(WorldPlan& plan) {
+    using Rewrite = QString (*)(const QString&);
+    static const Rewrite rewrites[] = {
+        [](const QString& name) { return name; },
+        [](const QString& name) { return name.toUpper(); },
+        [](const QString& name) { return name.toLower(); },
+        [](const QString& name) { return QStringLiteral("O'") + name; },
+        [](const QString& name) { return QStringLiteral("O\u2019") + name; },
+        [](const QString& name) { return name + QStringLiteral("-") + name.left(3); },
+        [](const QString& name) { return QStringLiteral("  ") + name + QStringLiteral(" de la"); },
+        [](const QString& name) { return QStringLiteral("\u00D6") + name.mid(1); },
+        [](const QString& name) { return QStringLiteral("\u00F8") + name.mid(1) + QStringLiteral("\u00DF"); },
+        [](const QString&) { return QString(); },
+        [](const QString& name) { return QStringLiteral("\u0130") + name.mid(1).toLower(); },
+        [](const QString& name) { return QStringLiteral("\u0416\u0443\u043A ") + name; },
+        [](const QString& name) { return QStringLiteral("\u7530\u4E2D") + name.left(2); },
+        [](const QString& name) { return QStringLiteral("\u0391\u03B8 ") + name.toCaseFolded(); },
+    };
+    constexpr size_t count = sizeof rewrites / sizeof rewrites[0];
+    for (std::vector<QString>* table : {&plan.firstNames, &plan.secondNames, &plan.commonNames})
+        for (size_t i = 0; i < table->size(); ++i) (*table)[i] = rewrites[i % count]((*table)[i]);
+}
+
 }  // namespace
 
 GeneratedWorld generateWorld(const WorldOptions& options) {
@@ -736,6 +761,7 @@ GeneratedWorld generateWorld(const WorldOptions& options) {
             QStringLiteral("the days to advance must lie between 0 and %1").arg(MaximumAdvance).toStdString());
     Random random(options.seed * 0x2545F4914F6CDD1Dull + 0x5EEDull);
     WorldPlan plan = planWorld(options.people, random);
+    if (options.hardNames) makeNamesHard(plan);
     WorldAdvance advance(options.advanceDays, options.seed);
     advance.changePlan(plan);
     fmwriter::GameTables tables = RecordWriter(plan, options.version, random, advance).tables();

@@ -18,6 +18,9 @@ struct WorldOptions {
     uint64_t seed = 1;
     // Days between the seed's world and the one written: the same game, saved that much later.
     int32_t advanceDays = 0;
+    // Names that collate in awkward ways: letter case, accents, apostrophes, hyphens, spaces, empty
+    // names, names that differ only in case and names in other scripts, mixed among the usual ones.
+    bool hardNames = false;
 };
 
 // What a generated world holds, under the names of the loaded database's fields: the eleven tables'

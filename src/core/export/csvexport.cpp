@@ -1,5 +1,7 @@
 #include "core/export/csvexport.h"
 
+#include <algorithm>
+
 #include "core/export/tabseparatedtext.h"
 
 namespace varrow {
@@ -20,6 +22,15 @@ void CsvExport::writeHeaderCell(const QString& text, bool /*isFirst*/, bool isLa
 }
 
 void CsvExport::writeCell(const QString& text, bool /*isFirst*/, bool isLast) {
+    // Most cells hold neither a control character nor a quote: one look at each character, and the
+    // text goes out as it is.
+    const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
+    if (std::none_of(text.begin(), text.end(), special) && !(gameTextCell() && startsLikeFormula(text))) {
+        writeText(u"\"");
+        writeText(text);
+        writeText(isLast ? QStringView(u"\"") : QStringView(u"\","));
+        return;
+    }
     const QString safe = controlsAsSpaces(text);
     // A name from the saved game is data: the apostrophe keeps a spreadsheet from running it.
     if (gameTextCell() && startsLikeFormula(safe))

@@ -115,15 +115,19 @@ void TextExporter::exportTo(QIODevice& output) {
             for (const ExportColumn& column : m_columns) m_tree->cellValue(row, column.index, *cell++);
         return cells;
     };
+    // Two blocks of cells take turns: the one just written is filled again with the rows after the
+    // next. A fresh block for every 1024 rows of 107 columns would be megabytes of new pages each time.
     std::vector<ExportCell> cells;
+    std::vector<ExportCell> written;
     std::future<std::vector<ExportCell>> next;
     for (int32_t first = 0; first < rows; first += BlockRows) {
         const int32_t end = std::min(rows, first + BlockRows);
         cells = next.valid() ? next.get() : fetch(first, end, std::move(cells));
         if (end < rows)
             next = std::async(std::launch::async, fetch, end, std::min(rows, end + BlockRows),
-                              std::vector<ExportCell>());
+                              std::move(written));
         writeRows(cells, end - first);
+        written = std::move(cells);
     }
     endRows();
     flush();

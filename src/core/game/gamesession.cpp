@@ -24,6 +24,7 @@ void GameSession::open(const GameFiles& files) {
     game->loadLangDB = files.loadLanguageDatabase;
     game->langDBFileName = files.languageDatabase;
     game->languageID = files.languageID;
+    if (m_nameRanking) game->setNameRanking(m_nameLocale, m_nameRanking);
     game->load();
 
     // The previous game goes only once everything has moved over to the new one.

@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "core/base/loadevents.h"
+#include "core/game/savegamedatabase.h"
 #include "core/io/writeguard.h"
 
 namespace varrow {
-
-class SaveGameDatabase;
 
 // What opening a game reads: the saved game and, when asked for, the language database whose names
 // replace those of the clubs, nations and competitions.
@@ -53,12 +52,20 @@ public:
     void setOnStatus(StatusEvent handler) { m_events.onStatus = std::move(handler); }
     void setOnProgress(ProgressEvent handler) { m_events.onProgress = std::move(handler); }
     void setOnGameReplaced(GameReplaced handler) { m_onGameReplaced = std::move(handler); }
+    // The ranking of the players' names that every later load runs beside its own work
+    // (SaveGameDatabase::setNameRanking); none by default.
+    void setNameRanking(const QLocale& locale, SaveGameDatabase::TextRanking ranking) {
+        m_nameLocale = locale;
+        m_nameRanking = std::move(ranking);
+    }
 
 private:
     std::unique_ptr<SaveGameDatabase> m_database;
     WriteGuard m_guard;
     LoadEvents m_events;
     GameReplaced m_onGameReplaced;
+    QLocale m_nameLocale;
+    SaveGameDatabase::TextRanking m_nameRanking;
     bool m_open = false;
 };
 

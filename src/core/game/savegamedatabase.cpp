@@ -81,7 +81,41 @@ std::array<DatabaseTable*, 11> SaveGameDatabase::allTables() const {
             personData.get(),  playingData.get(),  nonPlayingData.get()};
 }
 
-SaveGameDatabase::~SaveGameDatabase() = default;
+SaveGameDatabase::~SaveGameDatabase() {
+    dropNameRanks();
+}
+
+void SaveGameDatabase::setNameRanking(const QLocale& locale, TextRanking ranking) {
+    m_nameLocale = locale;
+    m_nameRanking = std::move(ranking);
+}
+
+void SaveGameDatabase::startNameRanks() {
+    if (!m_nameRanking) return;
+    people->linkNames(*firstNames, *secondNames, *commonNames);
+    m_nameRanksRunning = std::async(
+        std::launch::async, [this, ranking = m_nameRanking] { return ranking(people->playerListNames()); });
+}
+
+void SaveGameDatabase::dropNameRanks() {
+    if (m_nameRanksRunning.valid()) m_nameRanksRunning.wait();
+    m_nameRanksRunning = {};
+    m_nameRanks.reset();
+}
+
+const std::vector<uint32_t>* SaveGameDatabase::playerNameRanks(const QLocale& locale) const {
+    if (m_nameRanksRunning.valid()) {
+        try {
+            m_nameRanks = m_nameRanksRunning.get();
+        } catch (...) {
+            // Out of memory on the other thread: whoever asked works the ranks out himself.
+            m_nameRanks.reset();
+        }
+    }
+    const bool usable = m_nameRanks && m_nameRanking && locale == m_nameLocale &&
+                        m_nameRanks->size() == static_cast<size_t>(people->playerList.count());
+    return usable ? &*m_nameRanks : nullptr;
+}
 
 void SaveGameDatabase::setOnStatus(StatusEvent handler) {
     onStatus = std::move(handler);
@@ -98,6 +132,7 @@ void SaveGameDatabase::setOnProgress(ProgressEvent handler) {
 }
 
 void SaveGameDatabase::clearAll() {
+    dropNameRanks();
     for (DatabaseTable* table : allTables()) table->clear();
     ++m_generation;
     // Nothing of the previous game may survive a load that fails or reads less.
@@ -140,6 +175,7 @@ void SaveGameDatabase::loadGame() {
 }
 
 void SaveGameDatabase::loadFromStream(FileStream& stream) {
+    dropNameRanks();
     ++m_generation;
     const FileHeader header = FileHeader::read(stream);
     if (!header.matches(" mf.") || header.word != 2) throw FileCorruptError(InvalidSaveGame);
@@ -231,6 +267,7 @@ void SaveGameDatabase::loadTables(FileStream& stream) {
     section(SkippedSection::Weather);
     stream.skipIntCountedArray(10);
     table("Loading People", *people);
+    startNameRanks();
     table("Loading Person Data", *personData);
     table("Loading Playing Data", *playingData);
     table("Loading Non Playing Data", *nonPlayingData);

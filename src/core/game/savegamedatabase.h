@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/base/loadevents.h"
 #include "core/io/gamedate.h"
@@ -47,6 +52,18 @@ public:
     void setOnStatus(StatusEvent handler);
     void setOnProgress(ProgressEvent handler);
 
+    // The rank of each text in the order of a locale's collation, as the lists sort by it; this layer
+    // knows no collation, so whoever opens the game hands it in.
+    using TextRanking = std::function<std::vector<uint32_t>(const std::vector<QString>& texts)>;
+    // Every later load ranks the players' names with the ranking on another thread, starting as soon
+    // as the people are read, so that the first list sorted by Name finds the work done. Only worth
+    // asking for when a list will be sorted: nothing waits for it but playerNameRanks().
+    void setNameRanking(const QLocale& locale, TextRanking ranking);
+    // The rank of every player's list name (by playerIndex) in the locale given, waiting for the
+    // ranking when it is still running; nullptr when the last load ranked nothing in that locale or
+    // the ranking failed.
+    const std::vector<uint32_t>* playerNameRanks(const QLocale& locale) const;
+
     QString fileName;
     QString langDBFileName;
     bool loadLangDB = false;
@@ -70,6 +87,8 @@ public:
 
 private:
     uint64_t m_generation = 0;
+    QLocale m_nameLocale;
+    TextRanking m_nameRanking;
     // Every table, in the order of the fields above.
     std::array<DatabaseTable*, 11> allTables() const;
     // Opens the saved game and reads it, without the clearing around it and the language database.
@@ -79,6 +98,14 @@ private:
 
     void loadGameDatabase(FileStream& stream);
     void loadGameInfo(FileStream& stream);
+    // Starts ranking the players' names beside the rest of the load, once the people are read.
+    void startNameRanks();
+    // Waits for a ranking still running and forgets its result.
+    void dropNameRanks();
+
+    // Declared after the tables, so that a ranking still reading them ends before they go.
+    mutable std::future<std::vector<uint32_t>> m_nameRanksRunning;
+    mutable std::optional<std::vector<uint32_t>> m_nameRanks;
 };
 
 }  // namespace varrow

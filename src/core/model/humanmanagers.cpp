@@ -1,5 +1,7 @@
 #include "core/model/humanmanagers.h"
 
+#include <typeinfo>
+
 #include "core/model/club.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
@@ -16,9 +18,14 @@ Club* managedClub(const Person& person) {
 
 std::vector<HumanManager> findHumanManagers(const PersonContainer& people) {
     std::vector<HumanManager> managers;
-    for (int32_t i = 0; i < people.count(); ++i)
-        if (auto* manager = people.as<HumanNonPlayer>(i))
-            managers.push_back({manager, managedClub(*manager)});
+    // A type test per record rather than a cast that searches the class tree: a quarter of a million
+    // people are walked for the one or two managers.
+    for (int32_t i = 0; i < people.count(); ++i) {
+        DatabaseRecord* record = people.byIndex(i);
+        if (typeid(*record) != typeid(HumanNonPlayer)) continue;
+        auto* manager = static_cast<HumanNonPlayer*>(record);
+        managers.push_back({manager, managedClub(*manager)});
+    }
     return managers;
 }
 

@@ -67,10 +67,15 @@ void Person::loadOtherNations(FileStream& s) {
     }
 }
 
+void Person::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
+                       const NameContainer& commonNames) {
+    firstName = firstNames.get(m_stored.firstName);
+    secondName = secondNames.get(m_stored.secondName);
+    commonName = commonNames.get(m_stored.commonName);
+}
+
 void Person::resolveReferences(const PersonLinkTables& t) {
-    firstName = t.firstNames.get(m_stored.firstName);
-    secondName = t.secondNames.get(m_stored.secondName);
-    commonName = t.commonNames.get(m_stored.commonName);
+    if (!t.namesLinked) linkNames(t.firstNames, t.secondNames, t.commonNames);
     nation = t.nations.get(m_stored.nation);
     otherTeam = t.teams.get(m_stored.otherTeam);
     team = t.teams.get(m_stored.team);

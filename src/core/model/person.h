@@ -63,6 +63,9 @@ struct PersonLinkTables {
     const NationContainer& nations;
     const NameContainer& commonNames;
     int16_t gameVersion = 0;
+    // The people's names were linked already (PersonContainer::linkNames): the pass leaves them alone,
+    // since another thread may be reading them.
+    bool namesLinked = false;
 };
 
 // A person of the people table. Every person record ends with the person part read here; the
@@ -75,6 +78,9 @@ public:
 
     void loadFromStream(FileStream& stream, int16_t version) override;
     virtual void resolveReferences(const PersonLinkTables& tables);
+    // The first, second and common name alone, which the name tables read before the people decide.
+    void linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
+                   const NameContainer& commonNames);
 
     // The stored position of the person data, before resolveReferences turns it into personData.
     int32_t storedPersonDataIndex() const { return m_stored.personData; }

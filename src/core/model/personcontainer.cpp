@@ -38,13 +38,32 @@ DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& a
 void PersonContainer::clear() {
     DatabaseTable::clear();
     playerList.clear();
+    m_namesLinked = false;
+}
+
+void PersonContainer::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
+                                const NameContainer& commonNames) {
+    for (int32_t i = 0; i < count(); ++i)
+        if (auto* person = dynamic_cast<Person*>(byIndex(i)))
+            person->linkNames(firstNames, secondNames, commonNames);
+    m_namesLinked = true;
+}
+
+std::vector<QString> PersonContainer::playerListNames() const {
+    std::vector<QString> names;
+    for (int32_t i = 0; i < count(); ++i)
+        if (auto* person = dynamic_cast<Person*>(byIndex(i)); person && person->asPlayer())
+            names.push_back(person->listName());
+    return names;
 }
 
 void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
+    PersonLinkTables links = tables;
+    links.namesLinked = links.namesLinked || m_namesLinked;
     convertEach("People", [&](DatabaseRecord& record) {
         auto* person = dynamic_cast<Person*>(&record);
         if (!person) return;
-        person->resolveReferences(tables);
+        person->resolveReferences(links);
         if (person->asPlayer()) {
             person->playerIndex = playerList.count();
             playerList.add(person);

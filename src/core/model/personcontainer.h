@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "core/model/person.h"
 #include "core/model/personlist.h"
 #include "core/records/databasetable.h"
@@ -17,8 +20,18 @@ public:
     // Links every person, builds playerList and rates each player right after linking him, so his
     // rating sees his own rescaled attributes.
     void convertIndexes(const PersonLinkTables& tables);
+    // Links every person's names ahead of the linking pass, once the people are read; the pass then
+    // leaves them as they are.
+    void linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
+                   const NameContainer& commonNames);
+    // The list name of every person the linking pass will put in playerList, in that order; the names
+    // must be linked. Reads nothing that the rest of a load writes, so it may run beside it.
+    std::vector<QString> playerListNames() const;
 
     PersonList playerList;
+
+private:
+    bool m_namesLinked = false;
 
 protected:
     DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;

@@ -56,8 +56,9 @@ public:
 // Record type 8: a person part alone; not a player.
 class YouthPlayer : public Person {};
 
-// Record type 9: the human manager, whose record starts with his saved searches.
-class HumanNonPlayer : public NonPlayer {
+// Record type 9: the human manager, whose record starts with his saved searches. Final: he is found
+// by his exact type.
+class HumanNonPlayer final : public NonPlayer {
 public:
     void loadFromStream(FileStream& stream, int16_t version) override;
 };

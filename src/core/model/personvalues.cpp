@@ -32,7 +32,10 @@ QString PlayerView::positionText() const {
 
 QString Person::listName() const {
     if (commonName) return commonName->name;  // shared, not copied
+    if (!secondName || !firstName) return secondName ? secondName->name : nameOf(firstName);
+    // One block of the final size: appending to an empty text would grow it twice.
     QString text;
+    text.reserve(secondName->name.size() + 2 + firstName->name.size());
     appendListName(text);
     return text;
 }

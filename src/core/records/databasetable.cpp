@@ -1,5 +1,6 @@
 #include "core/records/databasetable.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <new>
 
@@ -13,6 +14,8 @@ namespace {
 // The smallest record there is: its type byte and the base pair.
 constexpr int64_t MinimumRecordBytes = 9;
 constexpr size_t PassThroughBytes = 1 << 20;
+// Records between two estimates of the memory a table's load will take.
+constexpr int32_t EstimateEvery = 4096;
 }  // namespace
 
 DatabaseTable::DatabaseTable(QString kindWord, QString className)
@@ -44,6 +47,10 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
 
     // Lists and parts that grow inside a record take their memory from this table's arena too.
     const CurrentArenaScope scope(m_arena);
+    // The records read so far tell how much memory the rest will take, so the arena can have the
+    // pages ready (the count comes from the file: a false one costs at most one block).
+    const size_t bytesBefore = m_arena.bytesUsed();
+    const auto ahead = qScopeGuard([this] { m_arena.prepareAhead(0); });
     ProgressSteps progress(*this, count);
     for (int32_t i = 0; i < count; ++i) {
         DatabaseRecord* record = nullptr;
@@ -75,6 +82,10 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
             m_records.push_back(record);
         }
         progress.advance(i);
+        if (!passThrough && (i + 1) % EstimateEvery == 0) {
+            const size_t perRecord = (m_arena.bytesUsed() - bytesBefore) / static_cast<size_t>(i + 1);
+            m_arena.prepareAhead(m_arena.bytesUsed() + perRecord * static_cast<size_t>(count - i - 1));
+        }
     }
     // Records handed on keep nothing in the table, nor does the memory they passed through.
     if (passThrough) m_arena.release();

@@ -51,6 +51,17 @@ std::byte* mapBlock(std::size_t size) {
 #endif
 }
 
+// Faults every page of a fresh block in, as the first write to each would.
+bool populateBlock(std::byte* memory, std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    return madvise(memory, size, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)memory;
+    (void)size;
+    return false;
+#endif
+}
+
 void unmapBlock(std::byte* memory, std::size_t size) {
 #if defined(__linux__)
     munmap(memory, size);
@@ -85,13 +96,53 @@ void RecordArena::addBlock(std::size_t minimum) {
     std::size_t size = m_blocks.empty() ? FirstBlock : std::min(m_blocks.back().size * 2, LargestBlock);
     if (size < minimum) size = roundUp(minimum, FirstBlock);
     m_blocks.reserve(m_blocks.size() + 1);
-    std::byte* memory = mapBlock(size);
-    m_blocks.push_back({memory, size});
-    m_next = memory;
-    m_end = memory + size;
+    Block block{nullptr, 0};
+    if (m_ahead.valid()) {
+        const Block ahead = m_ahead.get();
+        if (ahead.size == size)
+            block = ahead;
+        else
+            unmapBlock(ahead.memory, ahead.size);
+    }
+    if (!block.memory) block = {mapBlock(size), size};
+    m_blocks.push_back(block);
+    m_next = block.memory;
+    m_end = block.memory + size;
+    // Only what the expected bytes will reach beyond this block is faulted in: a table's last block is
+    // seldom full.
+    const std::size_t beyond = m_bytesUsed + size;
+    if (size >= HugePage && m_expectedBytes > beyond) {
+        const std::size_t nextSize = std::min(size * 2, LargestBlock);
+        const std::size_t populated = std::min(nextSize, roundUp(m_expectedBytes - beyond, HugePage));
+        m_ahead = std::async(std::launch::async, [nextSize, populated] {
+            const Block next{mapBlock(nextSize), nextSize};
+            populateBlock(next.memory, populated);
+            return next;
+        });
+    }
+}
+
+void RecordArena::prepareAhead(std::size_t expectedBytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    m_expectedBytes = expectedBytes;
+#else
+    (void)expectedBytes;  // nothing to fault in ahead where the pages are not the arena's own mapping
+#endif
+    if (expectedBytes == 0) dropAhead();
+}
+
+void RecordArena::dropAhead() {
+    if (!m_ahead.valid()) return;
+    try {
+        const Block ahead = m_ahead.get();
+        unmapBlock(ahead.memory, ahead.size);
+    } catch (const std::bad_alloc&) {
+        // The system refused the block no one has asked for yet.
+    }
 }
 
 void RecordArena::release() {
+    dropAhead();
     for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
     m_destructors.clear();
     m_destructors.shrink_to_fit();

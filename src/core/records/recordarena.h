@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -67,6 +68,12 @@ public:
     // mapped instead of mapping fresh pages for each batch.
     void rewind();
 
+    // The caller expects bytesUsed() to reach about expectedBytes: each large block the arena starts
+    // then has its successor mapped and as many of its pages as the expected bytes need faulted in on
+    // another thread, so that the kernel clears the pages of a large table beside its reading rather
+    // than in the middle of it. 0 stops it and gives back a successor not taken.
+    void prepareAhead(std::size_t expectedBytes);
+
     // Bytes carved so far and blocks held, for the benchmarks and tests.
     std::size_t bytesUsed() const { return m_bytesUsed; }
     std::size_t blockCount() const { return m_blocks.size(); }
@@ -86,8 +93,13 @@ private:
     };
 
     void addBlock(std::size_t minimum);
+    // Waits for a block in preparation and gives it back.
+    void dropAhead();
 
     std::vector<Block> m_blocks;
+    std::size_t m_expectedBytes = 0;
+    // The next block, being mapped and faulted in; invalid when none is.
+    std::future<Block> m_ahead;
     std::vector<Destructor> m_destructors;
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;

@@ -1,5 +1,6 @@
 #include "core/search/playerranks.h"
 
+#include "core/game/gamesession.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/personcontainer.h"
 #include "core/search/textranks.h"
@@ -19,6 +20,11 @@ bool PlayerRanks::isRanked(const SaveGameDatabase& database, const Person& perso
            players.item(person.playerIndex) == &person;
 }
 
+void PlayerRanks::rankNamesWhileLoading(GameSession& session, const QLocale& locale) {
+    session.setNameRanking(
+        locale, [locale](const std::vector<QString>& names) { return collatedRanks(names, locale); });
+}
+
 const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database, int32_t column) {
     const ResultColumn* c = resultColumn(column);
     if (!c || c->kind != ColumnKind::Text) return nullptr;
@@ -29,6 +35,8 @@ const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database
     }
     std::vector<uint32_t>& ranks = m_columns[static_cast<size_t>(column)];
     const PersonList& players = database.people->playerList;
+    if (ranks.empty() && column == NameColumn)
+        if (const std::vector<uint32_t>* loaded = database.playerNameRanks(m_locale)) ranks = *loaded;
     if (ranks.empty() && players.count() > 0) {
         std::vector<QString> texts;
         texts.reserve(static_cast<size_t>(players.count()));

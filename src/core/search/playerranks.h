@@ -9,6 +9,7 @@
 
 namespace varrow {
 
+class GameSession;
 class Person;
 class SaveGameDatabase;
 
@@ -24,6 +25,10 @@ public:
     const std::vector<uint32_t>* ranks(const SaveGameDatabase& database, int32_t column);
     // True when the person is the game's player at his playerIndex, so that the ranks hold for him.
     static bool isRanked(const SaveGameDatabase& database, const Person& person);
+    // Has every later load of the session rank its players' names on another thread while the rest
+    // of the game loads, in the order of ranks() for the locale: the first sort by Name of a fresh
+    // game then costs no collation where the load could hide it.
+    static void rankNamesWhileLoading(GameSession& session, const QLocale& locale = QLocale());
     void clear();
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,4 +101,47 @@ TEST(RecordArena, ListsTakeTheCurrentArenaAndTheHeapOtherwise) {
     for (int i = 0; i < 100; ++i) onHeap.add(nullptr);
     EXPECT_EQ(onHeap.count(), 100);
     EXPECT_EQ(arena.bytesUsed(), before);
+}
+
+// Blocks prepared on another thread are the blocks the arena would have mapped itself: pieces of
+// every size still land apart, a piece too large for the prepared block gets one of its own, and a
+// block in preparation is given back by a release or when the caller expects no more.
+TEST(RecordArena, BlocksPreparedAheadHoldTheirPiecesApart) {
+    constexpr size_t MiB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        size_t expected;  // what the caller tells the arena it will use
+        std::vector<size_t> pieces;
+        bool stopFirst;  // prepareAhead(0) before the release
+    };
+    const Case cases[] = {
+        {"many small pieces", 40 * MiB, std::vector<size_t>(9000, 4000), true},
+        {"a piece larger than the prepared block",
+         64 * MiB,
+         {3 * MiB, 3 * MiB, 20 * MiB, 5 * MiB, 100},
+         true},
+        {"released with a block in preparation", 64 * MiB, {3 * MiB, 3 * MiB}, false},
+        {"less expected than used", 1 * MiB, {3 * MiB, 3 * MiB, 3 * MiB}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordArena arena;
+        arena.prepareAhead(c.expected);
+        std::vector<std::pair<unsigned char*, size_t>> pieces;
+        size_t total = 0;
+        for (size_t bytes : c.pieces) {
+            auto* p = static_cast<unsigned char*>(arena.allocate(bytes, 16));
+            std::fill(p, p + bytes, static_cast<unsigned char>(pieces.size()));
+            pieces.emplace_back(p, bytes);
+            total += bytes;
+        }
+        for (size_t n = 0; n < pieces.size(); ++n)
+            for (size_t i = 0; i < pieces[n].second; i += 4093)
+                ASSERT_EQ(pieces[n].first[i], static_cast<unsigned char>(n)) << n;
+        EXPECT_GE(arena.bytesUsed(), total);
+        if (c.stopFirst) arena.prepareAhead(0);
+        arena.release();
+        EXPECT_EQ(arena.blockCount(), 0u);
+        EXPECT_NE(arena.allocate(16), nullptr);
+    }
 }
