@@ -29,6 +29,7 @@
 #include "core/export/resultlistsource.h"
 #include "core/export/tabseparatedtext.h"
 #include "core/game/savegamedatabase.h"
+#include "core/search/playerranks.h"
 #include "core/search/resultlist.h"
 #include "core/search/resultsources.h"
 #include "gui/app/aboutbox.h"
@@ -111,6 +112,9 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
 
     m_session.setOnStatus([this](const QString& text) { m_statusBar->setStatus(text); });
     m_session.setOnProgress([this](int32_t percent) { m_statusBar->setPosition(percent); });
+    // The names are put in order on the other core while the rest of a game loads, so the first list
+    // sorted by Name costs no collation.
+    PlayerRanks::rankNamesWhileLoading(m_session);
 
     m_search = std::make_unique<ResultList>();
     m_search->sortBy(m_settings.sortColumn, m_settings.sortDirection);
