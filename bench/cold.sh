@@ -11,6 +11,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/timing.sh
+source "$here/bench/timing.sh"
 build=${1:-$here/build}
 runs=${2:-5}
 dir=${VARROW_BENCH_DIR:-/tmp/varrow-cold}
@@ -46,17 +48,9 @@ commands=(
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-for ((run = 0; run < runs; ++run)); do
-    for i in "${!commands[@]}"; do
-        # %e wall seconds, %U + %S processor seconds, %M peak resident kilobytes.
-        /usr/bin/time -f "${names[$i]} %e %U %S %M" -a -o "$results" ${commands[$i]} >/dev/null
-    done
-done
+time_commands "$runs"
 
 echo "world: $world ($(stat -c %s "$world") bytes), $runs runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-# Medians by sorting each column in the shell, so any awk will do.
-median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column() { awk -v n="$1" -v c="$2" '$1 == n { print (c == "cpu" ? $3 + $4 : (c == "rss" ? $5 / 1024 : $2)) }' "$results"; }
 base=$(column cat wall | median)
 printf "%-8s %9s %9s %10s %8s\n" command "wall s" "cpu s" "peak MB" "x cat"
 for n in "${names[@]}"; do

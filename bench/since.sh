@@ -12,6 +12,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=bench/timing.sh
+source "$here/bench/timing.sh"
 build=${1:-$here/build}
 runs=${2:-5}
 dir=${VARROW_BENCH_DIR:-/tmp/varrow-since}
@@ -40,15 +42,7 @@ commands=(
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-for ((run = 0; run < runs; ++run)); do
-    for i in "${!commands[@]}"; do
-        # %e wall seconds, %M peak resident kilobytes.
-        /usr/bin/time -f "${names[$i]} %e %M" -a -o "$results" ${commands[$i]} >/dev/null
-    done
-done
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column() { awk -v n="$1" -v c="$2" '$1 == n { print (c == "rss" ? $3 / 1024 : $2) }' "$results"; }
+time_commands "$runs"
 
 size=$(stat -c %s "$earlier")
 echo "earlier: $earlier ($size bytes), later: $later ($(stat -c %s "$later") bytes)"

@@ -8,20 +8,10 @@
 #include "core/game/savegamedatabase.h"
 #include "core/model/personcontainer.h"
 #include "mkgame/worldgenerator.h"
+#include "support/writtenfile.h"
 
 using namespace varrow;
-
-namespace {
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
-}  // namespace
+using varrow::test::writeFile;
 
 // A game replaces the open one only once it loaded whole; the files a load read stay safe from
 // every output of the run whatever the outcome.

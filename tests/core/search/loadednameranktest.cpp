@@ -13,18 +13,12 @@
 #include "core/search/playerranks.h"
 #include "core/search/textranks.h"
 #include "mkgame/worldgenerator.h"
+#include "support/writtenfile.h"
 
 using namespace varrow;
+using varrow::test::writeFile;
 
 namespace {
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
 
 GameFiles gameOnly(const QString& path) {
     return GameFiles{path, QString(), false, 0};
