@@ -99,7 +99,8 @@ TEST(LoadedNameRanks, ARankingThatFailsIsWorkedOutWhenAsked) {
         locale, [](const std::vector<QString>&) -> std::vector<uint32_t> { throw std::bad_alloc(); });
     session.open(gameOnly(path));
     EXPECT_EQ(session.database().playerNameRanks(locale), nullptr);
-    const std::vector<uint32_t>* ranks = PlayerRanks(locale).ranks(session.database(), NameColumn);
+    PlayerRanks playerRanks(locale);
+    const std::vector<uint32_t>* ranks = playerRanks.ranks(session.database(), NameColumn);
     ASSERT_NE(ranks, nullptr);
     EXPECT_EQ(ranks->size(), static_cast<size_t>(world.summary.players));
 }
