@@ -20,7 +20,7 @@ expect_error 2 "no game file given" --columns all
 expect_error 2 "unexpected argument other.fm" "$g" other.fm
 
 expect_error 1 "Couldn't access the file, make sure no other program is writing to the file." "$tmp/none.fm"
-expect_error 1 "$tmp/none.fm: The file does not exist." "$tmp/none.fm"
+expect_error 1 "$(absolute_path "$tmp/none.fm"): The file does not exist." "$tmp/none.fm"
 head -c 5000 "$g" >"$tmp/cut.fm"
 expect_error 1 "corrupt" "$tmp/cut.fm"
 # A game that ends early: the message, then the file, where it ends and what was read there.

@@ -24,6 +24,15 @@ info_value() {
   "$cli" "$game" --info --quiet | sed -n "s/^$name: //p"
 }
 
+# A path as varrow-cli prints it: as given (shown_path) or made absolute (absolute_path). Under Wine
+# (VARROW_TEST_WINDOWS set) a Unix path is spelt with backslashes, and made absolute on drive Z:.
+shown_path() {
+  if [ -n "${VARROW_TEST_WINDOWS:-}" ]; then printf '%s' "${1//\//\\}"; else printf '%s' "$1"; fi
+}
+absolute_path() {
+  if [ -n "${VARROW_TEST_WINDOWS:-}" ]; then printf 'Z:%s' "$(shown_path "$1")"; else printf '%s' "$1"; fi
+}
+
 # Runs the program expecting exit status STATUS and standard error containing TEXT:
 #   expect_error STATUS TEXT ARGS...
 expect_error() {

@@ -53,6 +53,6 @@ grep -q '^Changes since ' "$tmp/card.txt" || fail "text card names no earlier sa
 grep -Eq '^Current Ability +[0-9]+ +[+-]?[0-9]+' "$tmp/card.txt" || fail "text card shows no ability change"
 
 # A save of another game is refused, naming both files and both ids, and nothing is written.
-expect_error 1 "$tmp/other.fm is a save of another game: its game id is $(info_value "$tmp/other.fm" GameID), the game id of $tmp/later.fm is $(info_value "$tmp/later.fm" GameID)." \
+expect_error 1 "$(shown_path "$tmp/other.fm") is a save of another game: its game id is $(info_value "$tmp/other.fm" GameID), the game id of $(shown_path "$tmp/later.fm") is $(info_value "$tmp/later.fm" GameID)." \
   "$tmp/later.fm" --quiet --since "$tmp/other.fm"
 expect_error 2 "--since has no effect" "$tmp/later.fm" --info --since "$tmp/earlier.fm"

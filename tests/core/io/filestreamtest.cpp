@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -307,7 +308,7 @@ TEST(FileStream, MissingFileRaisesTheOpenErrorWithItsCause) {
         FileStream stream(missing);
         ADD_FAILURE() << "no error";
     } catch (const FileStreamError& e) {
-        EXPECT_EQ(fileCauseLine(e),
-                  QDir::toNativeSeparators(missing) + QStringLiteral(": The file does not exist."));
+        EXPECT_EQ(fileCauseLine(e), QDir::toNativeSeparators(QFileInfo(missing).absoluteFilePath()) +
+                                        QStringLiteral(": The file does not exist."));
     }
 }
