@@ -25,12 +25,12 @@ head -c 5000 "$g" >"$tmp/cut.fm"
 expect_error 1 "corrupt" "$tmp/cut.fm"
 # A game that ends early: the message, then the file, where it ends and what was read there.
 : >"$tmp/empty.fm"
-expect_error 1 "$tmp/empty.fm: The file ends at byte 0, expected 1 byte from byte 0." "$tmp/empty.fm"
+expect_error 1 "$(absolute_path "$tmp/empty.fm"): The file ends at byte 0, expected 1 byte from byte 0." "$tmp/empty.fm"
 grep -qxF "varrow-cli: Data file seems to be corrupt. Wanted to read 1 bytes, could only read 0 bytes." "$tmp/err" ||
   fail "the message of an empty game's error on a line of its own: $(cat "$tmp/err")"
 half=$(($(wc -c <"$g") / 2))
 head -c "$half" "$g" >"$tmp/half.fm"
-expect_error 1 "$tmp/half.fm: The file ends at byte $half, expected " "$tmp/half.fm"
+expect_error 1 "$(absolute_path "$tmp/half.fm"): The file ends at byte $half, expected " "$tmp/half.fm"
 grep -q "^varrow-cli: Error Loading Entity Number: " "$tmp/err" || fail "a game cut in a table: $(cat "$tmp/err")"
 printf 'not a saved game at all' >"$tmp/text.fm"
 expect_error 1 "The file doesn't seem to be a valid FM saved game." "$tmp/text.fm"

@@ -75,8 +75,9 @@ TEST(LoadedNameRanks, AFailedLoadLeavesTheOpenGameAndItsRanks) {
         return collatedRanks(names, locale);
     });
     session.open(gameOnly(good));
-    EXPECT_EQ(rankings, 1);
+    // Asking for the ranks waits for the ranking, which runs on its own thread.
     const std::vector<uint32_t> before = *session.database().playerNameRanks(locale);
+    EXPECT_EQ(rankings, 1);
 
     EXPECT_THROW(session.open(gameOnly(broken)), VarrowError);
     EXPECT_EQ(rankings, 2);
@@ -84,8 +85,8 @@ TEST(LoadedNameRanks, AFailedLoadLeavesTheOpenGameAndItsRanks) {
     EXPECT_EQ(*session.database().playerNameRanks(locale), before);
 
     session.open(gameOnly(good));
-    EXPECT_EQ(rankings, 3);
     EXPECT_EQ(*session.database().playerNameRanks(locale), before);
+    EXPECT_EQ(rankings, 3);
 }
 
 // A ranking that fails on its thread costs the load nothing: the ranks are then worked out when asked.
