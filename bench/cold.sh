@@ -21,9 +21,7 @@ mkgame=$build/tools/mkgame/varrow-mkgame
 world=$dir/world-250k.fm
 criteria=$dir/widest.json
 
-for tool in "$cli" "$mkgame"; do
-    [[ -x $tool ]] || { echo "missing $tool: build varrow-cli and varrow-mkgame first" >&2; exit 1; }
-done
+require_tools "$cli" "$mkgame"
 mkdir -p "$dir"
 [[ -s $world ]] || "$mkgame" "$world" --people 250000 >/dev/null
 

@@ -22,9 +22,7 @@ mkgame=$build/tools/mkgame/varrow-mkgame
 earlier=$dir/earlier-250k.fm
 later=$dir/later-250k.fm
 
-for tool in "$cli" "$mkgame"; do
-    [[ -x $tool ]] || { echo "missing $tool: build varrow-cli and varrow-mkgame first" >&2; exit 1; }
-done
+require_tools "$cli" "$mkgame"
 mkdir -p "$dir"
 [[ -s $earlier ]] || "$mkgame" "$earlier" --people 250000 >/dev/null
 [[ -s $later ]] || "$mkgame" "$later" --people 250000 --advance 365 >/dev/null

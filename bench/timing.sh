@@ -1,5 +1,13 @@
 # Shared by the benchmark scripts that time whole processes; sourced, not run.
 #
+# require_tools PROGRAM...: stops the script unless every program is built.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        [[ -x $tool ]] || { echo "missing $tool: build varrow-cli and varrow-mkgame first" >&2; exit 1; }
+    done
+}
+
 # time_commands RUNS: runs each of the commands in the array `commands` RUNS times, interleaved, and
 # records one line a run in the file $results: the name from the array `names`, the wall seconds, the
 # user and system processor seconds and the peak resident kilobytes.

@@ -1,7 +1,6 @@
 #include "gui/app/earliersavecommand.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -14,6 +13,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/app/playerlistview.h"
 #include "gui/playerinfo/playerinfowindow.h"
+#include "gui/widgets/busycursor.h"
 #include "gui/widgets/regularfile.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
@@ -59,12 +59,11 @@ void EarlierSaveCommand::compareWith(const QString& fileName) {
     std::unique_ptr<EarlierSave> earlier;
     m_window.runCommand(
         [&] {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            BusyCursor busy;
             status.setPbVisible(true);
             const auto restore = qScopeGuard([&] {
                 status.setPbVisible(false);
                 status.setStatus(kept);
-                QApplication::restoreOverrideCursor();
             });
             // Nothing may be written over a file Varrow reads, even one it could not read.
             m_window.writeGuard().addInput(fileName);

@@ -38,6 +38,7 @@
 #include "gui/app/resultlistmodel.h"
 #include "gui/app/windowfit.h"
 #include "gui/widgets/appicon.h"
+#include "gui/widgets/busycursor.h"
 #include "gui/widgets/regularfile.h"
 #include "gui/widgets/statusbar.h"
 #include "gui/widgets/userdialogs.h"
@@ -52,15 +53,6 @@ namespace varrow {
 namespace {
 
 const QString caption = QString::fromLatin1(ProgramTitle);
-
-// A long operation holds the user-interface thread: say so with the cursor.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The platform's own Quit keys where it has them (Ctrl+Q on most desktops); Alt+F4 where it has none.
 QKeySequence quitShortcut() {
