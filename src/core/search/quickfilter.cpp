@@ -154,68 +154,106 @@ void appendFolded(QString& folded, QStringView text) {
 }
 
 QuickFilter::~QuickFilter() {
-    dropTexts();
+    dropGameTexts();
 }
 
-void QuickFilter::dropTexts() {
-    if (m_preparing.valid()) m_preparing.wait();
-    m_preparing = {};
-    // The memory stays for the next fill: a fresh buffer costs its pages again.
-    m_texts.truncate(0);
-    m_starts.clear();
+void QuickFilter::Texts::fold(int32_t count, const AppendText& appendText, const std::atomic<bool>* stop) {
+    clear();
+    starts.reserve(static_cast<size_t>(count) + 1);
+    // About what a name, a club and a nation take; the buffer grows where they take more.
+    all.reserve(qsizetype{count} * 48);
+    QString text;
+    for (int32_t i = 0; i < count; ++i) {
+        if (stop && i % 4096 == 0 && stop->load(std::memory_order_relaxed)) {
+            clear();
+            return;
+        }
+        starts.push_back(all.size());
+        text.truncate(0);  // keeps the memory, unlike clear()
+        appendText(i, text);
+        appendFolded(all, text);
+    }
+    starts.push_back(all.size());
+}
+
+void QuickFilter::Texts::clear() {
+    all.truncate(0);
+    starts.clear();
+}
+
+void QuickFilter::dropGameTexts() {
+    m_stopFolding = true;
+    if (m_gameFolding.valid()) m_gameFolding.wait();
+    m_gameFolding = {};
+    m_stopFolding = false;
+    m_gameTexts.clear();
+    m_gameCount = 0;
+    m_gameText = {};
+}
+
+void QuickFilter::setGameTexts(int32_t count, AppendText appendText) {
+    // The fill refers to the texts that go.
+    setFill(0, {});
+    dropGameTexts();
+    if (count <= 0) return;
+    m_gameCount = count;
+    m_gameText = std::move(appendText);
+    m_gameFolding = std::async(std::launch::async, [this, count, text = m_gameText] {
+        m_gameTexts.fold(count, text, &m_stopFolding);
+    });
+}
+
+void QuickFilter::setFill(std::vector<int32_t> gameIndexes) {
+    m_fillText = {};
+    m_fillTexts.clear();
+    m_count = static_cast<int32_t>(gameIndexes.size());
+    m_gameIndexes = std::move(gameIndexes);
+    m_kept.clear();
+    m_keptCount = 0;
+    if (active()) findKept(QString());
 }
 
 void QuickFilter::setFill(int32_t count, AppendText appendText) {
-    dropTexts();
+    m_gameIndexes.clear();
+    m_fillTexts.clear();
+    m_fillText = std::move(appendText);
     m_count = count;
-    m_appendText = std::move(appendText);
     m_kept.clear();
     m_keptCount = 0;
-    if (active())
-        findKept(QString());
-    else if (count > 0)
-        m_preparing = std::async(std::launch::async, [this] { foldTexts(); });
+    if (active()) findKept(QString());
 }
 
-void QuickFilter::foldTexts() {
-    m_texts.truncate(0);
-    m_starts.clear();
-    m_starts.reserve(static_cast<size_t>(m_count) + 1);
-    // About what a name, a club and a nation take; the buffer grows where they take more.
-    m_texts.reserve(qsizetype{m_count} * 48);
-    QString text;
-    for (int32_t i = 0; i < m_count; ++i) {
-        m_starts.push_back(m_texts.size());
-        text.truncate(0);  // keeps the memory, unlike clear()
-        m_appendText(i, text);
-        appendFolded(m_texts, text);
+const QuickFilter::Texts& QuickFilter::searchedTexts() {
+    if (m_gameIndexes.empty()) {
+        if (!m_fillTexts.folded(m_count)) m_fillTexts.fold(m_count, m_fillText);
+        return m_fillTexts;
     }
-    m_starts.push_back(m_texts.size());
+    if (m_gameFolding.valid()) m_gameFolding.get();  // raises what the folding raised
+    // After a folding that failed, they are folded here.
+    if (!m_gameTexts.folded(m_gameCount)) m_gameTexts.fold(m_gameCount, m_gameText);
+    return m_gameTexts;
 }
 
-QStringView QuickFilter::textOf(size_t result) const {
-    return QStringView(m_texts).mid(m_starts[result], m_starts[result + 1] - m_starts[result]);
-}
-
-void QuickFilter::findEverywhere() {
-    std::fill(m_kept.begin(), m_kept.end(), false);
-    m_keptCount = 0;
+size_t QuickFilter::markEverywhere(const Texts& texts, std::vector<bool>& marks) const {
     const TextFinder finder(m_folded);
-    const QStringView texts(m_texts);
+    const QStringView all(texts.all);
+    const std::vector<qsizetype>& starts = texts.starts;
     const qsizetype length = m_folded.size();
-    size_t player = 0;
-    for (qsizetype at = finder.indexIn(texts, 0); at >= 0; at = finder.indexIn(texts, at)) {
-        while (m_starts[player + 1] <= at) ++player;
-        const qsizetype end = m_starts[player + 1];
+    size_t marked = 0;
+    size_t text = 0;
+    for (qsizetype at = finder.indexIn(all, 0); at >= 0; at = finder.indexIn(all, at)) {
+        while (starts[text + 1] <= at) ++text;
+        const qsizetype end = starts[text + 1];
         // A match that runs on into the next player's text is no match.
         if (at + length > end) {
             ++at;
             continue;
         }
-        m_kept[player] = true;
-        ++m_keptCount;
+        marks[text] = true;
+        ++marked;
         at = end;
     }
+    return marked;
 }
 
 void QuickFilter::setText(const QString& text) {
@@ -231,24 +269,42 @@ void QuickFilter::setText(const QString& text) {
 }
 
 void QuickFilter::findKept(const QString& previous) {
-    if (m_preparing.valid()) m_preparing.get();  // raises what the preparation raised
+    const Texts& texts = searchedTexts();
     const auto size = static_cast<size_t>(m_count);
-    if (m_starts.size() != size + 1) foldTexts();
+    const bool ofGame = !m_gameIndexes.empty();
+    const TextFinder finder(m_folded);
+    // Looks again at each player the candidate test lets through; the others are not kept.
+    const auto findEach = [&](auto candidate) {
+        m_keptCount = 0;
+        for (size_t i = 0; i < size; ++i) {
+            if (!candidate(i)) continue;
+            const size_t at = ofGame ? static_cast<size_t>(m_gameIndexes[i]) : i;
+            m_kept[i] = finder.indexIn(texts.textOf(at), 0) >= 0;
+            m_keptCount += m_kept[i];
+        }
+    };
     // Whoever holds the longer text holds the shorter one inside it: when few were kept, only they
     // are looked at again.
     const bool narrowing = !previous.isEmpty() && m_kept.size() == size && m_folded.contains(previous);
     if (narrowing && m_keptCount < size / 8) {
-        const TextFinder finder(m_folded);
-        m_keptCount = 0;
-        for (size_t i = 0; i < size; ++i) {
-            if (!m_kept[i]) continue;
-            m_kept[i] = finder.indexIn(textOf(i), 0) >= 0;
-            m_keptCount += m_kept[i];
-        }
+        findEach([&](size_t i) { return m_kept[i]; });
         return;
     }
     m_kept.assign(size, false);
-    findEverywhere();
+    if (!ofGame) {
+        m_keptCount = markEverywhere(texts, m_kept);
+    } else if (size < static_cast<size_t>(m_gameCount) / 4) {
+        // A fill of a few of the game's players: their texts alone are looked through.
+        findEach([](size_t) { return true; });
+    } else {
+        m_gameMarks.assign(static_cast<size_t>(m_gameCount), false);
+        markEverywhere(texts, m_gameMarks);
+        m_keptCount = 0;
+        for (size_t i = 0; i < size; ++i) {
+            m_kept[i] = m_gameMarks[static_cast<size_t>(m_gameIndexes[i])];
+            m_keptCount += m_kept[i];
+        }
+    }
 }
 
 }  // namespace varrow

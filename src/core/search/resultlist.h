@@ -79,6 +79,12 @@ public:
     // Keeps only the players whose name, club or nation holds the text, ignoring case and accents;
     // an empty text shows every player. The order stays; a new fill keeps the text.
     void setFilterText(const QString& text);
+    // Has each game bound from now on, and each game loaded again, fold its players' filter texts at
+    // once on another thread, for a list filtered as a person types (the window's): the first key
+    // after any fill then finds them ready. Without it (the default) nothing is folded ahead, and a
+    // list that is filtered after all folds its fill's texts at the first key. The game must not be
+    // loaded again in place while they are folded: a game session loads into a database of its own.
+    void foldFilterTextsAhead();
     const QString& filterText() const { return m_filter.text(); }
     bool filterActive() const { return m_filter.active(); }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
@@ -149,8 +155,11 @@ private:
     const std::vector<int32_t>& shownRowsOfResults() const;
     // Works out m_shown from m_rows after a fill, a sort or a new filter text.
     void applyFilter();
-    // Appends what the quick filter looks in: the player's name, club and nation.
-    void appendFilterText(int32_t result, QString& text) const;
+    // Has the bound game's filter texts folded, when they are folded ahead; drops any others.
+    void foldGameFilterTexts();
+    // Tells the filter which players the fill lists: the game's, where they are all of the game's
+    // and its texts are folded ahead, else players with texts of their own.
+    void setFilterFill();
 
     std::vector<Person*> m_results;
     // Beside m_results after a similar-players search, empty after any other fill.
@@ -163,6 +172,9 @@ private:
     mutable std::vector<bool> m_nameTies;
     mutable std::vector<int32_t> m_displayRows;
     QuickFilter m_filter;
+    bool m_filterTextsAhead = false;
+    // The generation of the game whose filter texts are folded.
+    uint64_t m_filterTextsGeneration = 0;
     std::vector<int32_t> m_shown;
     mutable std::vector<int32_t> m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;

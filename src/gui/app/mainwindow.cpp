@@ -109,6 +109,8 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
     PlayerRanks::rankNamesWhileLoading(m_session);
 
     m_search = std::make_unique<ResultList>();
+    // The filter's first key after a fill finds every player's text folded.
+    m_search->foldFilterTextsAhead();
     m_search->sortBy(m_settings.sortColumn, m_settings.sortDirection);
     m_sources = std::make_unique<ResultSources>(*m_search);
     m_sources->bindDatabase(&m_session.database());
