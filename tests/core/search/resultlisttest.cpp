@@ -487,7 +487,13 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
     const QStringList texts{QStringLiteral("Ab\nX\nY"), QStringLiteral("Cd\nX\nY"),
                             QStringLiteral("b\u00e9\nZ\nY")};
     QuickFilter filter;
-    filter.setFill(static_cast<int32_t>(texts.size()), [&](int32_t i, QString& out) { out += texts[i]; });
+    // Nothing is folded for a list nobody filters (varrow-cli's).
+    int asked = 0;
+    filter.setFill(static_cast<int32_t>(texts.size()), [&](int32_t i, QString& out) {
+        ++asked;
+        out += texts[i];
+    });
+    EXPECT_EQ(asked, 0);
     const auto kept = [&] {
         QString marks;
         for (int32_t i = 0; i < texts.size(); ++i)
@@ -506,6 +512,7 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
         filter.setText(QString::fromUtf8(c.text));
         EXPECT_EQ(kept(), QString::fromLatin1(c.kept));
     }
+    EXPECT_EQ(asked, 3);  // once each, at the first text
     // Few kept: typing on looks only at them.
     QStringList many(16, QStringLiteral("Other\nX\nY"));
     many << QStringLiteral("Abc\nX\nY");
