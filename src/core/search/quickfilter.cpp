@@ -269,8 +269,18 @@ void QuickFilter::setText(const QString& text) {
 }
 
 void QuickFilter::findKept(const QString& previous) {
-    const Texts& texts = searchedTexts();
     const auto size = static_cast<size_t>(m_count);
+    // Whoever holds the longer text holds the shorter one inside it: when few were kept, only they
+    // are looked at again.
+    const bool narrowing =
+        !previous.isEmpty() && m_kept.size() == size && m_folded.contains(previous) && m_keptCount < size / 8;
+    // Sized for the fill before the texts are asked for, which raises when folding them ran out of
+    // memory: the list then asks about its rows safely.
+    if (!narrowing) {
+        m_kept.assign(size, false);
+        m_keptCount = 0;
+    }
+    const Texts& texts = searchedTexts();
     const bool ofGame = !m_gameIndexes.empty();
     const TextFinder finder(m_folded);
     // Looks again at each player the candidate test lets through; the others are not kept.
@@ -283,15 +293,9 @@ void QuickFilter::findKept(const QString& previous) {
             m_keptCount += m_kept[i];
         }
     };
-    // Whoever holds the longer text holds the shorter one inside it: when few were kept, only they
-    // are looked at again.
-    const bool narrowing = !previous.isEmpty() && m_kept.size() == size && m_folded.contains(previous);
-    if (narrowing && m_keptCount < size / 8) {
+    if (narrowing) {
         findEach([&](size_t i) { return m_kept[i]; });
-        return;
-    }
-    m_kept.assign(size, false);
-    if (!ofGame) {
+    } else if (!ofGame) {
         m_keptCount = markEverywhere(texts, m_kept);
     } else if (size < static_cast<size_t>(m_gameCount) / 4) {
         // A fill of a few of the game's players: their texts alone are looked through.
@@ -299,7 +303,6 @@ void QuickFilter::findKept(const QString& previous) {
     } else {
         m_gameMarks.assign(static_cast<size_t>(m_gameCount), false);
         markEverywhere(texts, m_gameMarks);
-        m_keptCount = 0;
         for (size_t i = 0; i < size; ++i) {
             m_kept[i] = m_gameMarks[static_cast<size_t>(m_gameIndexes[i])];
             m_keptCount += m_kept[i];

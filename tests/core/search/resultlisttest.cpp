@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -583,6 +584,22 @@ TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
     EXPECT_TRUE(filter.keeps(1));
     filter.setFill(few);
     EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && filter.keeps(2) && !filter.keeps(3));
+}
+
+// Running out of memory while the game's texts are folded reaches the key that waits for them; the
+// fill keeps nobody meanwhile, and the next key folds them again.
+TEST(QuickFilter, AFoldingThatFailsIsReportedAndTriedAgain) {
+    std::atomic<bool> failed = false;
+    QuickFilter filter;
+    filter.setText(QStringLiteral("b"));
+    filter.setGameTexts(3, [&](int32_t i, QString& out) {
+        if (i == 1 && !failed.exchange(true)) throw std::bad_alloc();
+        out += QStringLiteral("abc").mid(i, 1);
+    });
+    EXPECT_THROW(filter.setFill(std::vector<int32_t>{2, 1, 0}), std::bad_alloc);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(filter.keeps(i));
+    filter.setText(QStringLiteral("B"));
+    EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && !filter.keeps(2));
 }
 
 // The quick filter keeps the players whose name, club or nation holds the text; rows, cells,
