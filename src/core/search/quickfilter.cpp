@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <future>
+#include <new>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -153,21 +155,13 @@ void appendFolded(QString& folded, QStringView text) {
     folded.resize(out - folded.constData());
 }
 
-QuickFilter::~QuickFilter() {
-    dropGameTexts();
-}
-
-void QuickFilter::Texts::fold(int32_t count, const AppendText& appendText, const std::atomic<bool>* stop) {
+void QuickFilter::Texts::fold(int32_t begin, int32_t end, const AppendText& appendText) {
     clear();
-    starts.reserve(static_cast<size_t>(count) + 1);
+    starts.reserve(static_cast<size_t>(end - begin) + 1);
     // About what a name, a club and a nation take; the buffer grows where they take more.
-    all.reserve(qsizetype{count} * 48);
+    all.reserve(qsizetype{end - begin} * 48);
     QString text;
-    for (int32_t i = 0; i < count; ++i) {
-        if (stop && i % 4096 == 0 && stop->load(std::memory_order_relaxed)) {
-            clear();
-            return;
-        }
+    for (int32_t i = begin; i < end; ++i) {
         starts.push_back(all.size());
         text.truncate(0);  // keeps the memory, unlike clear()
         appendText(i, text);
@@ -176,31 +170,42 @@ void QuickFilter::Texts::fold(int32_t count, const AppendText& appendText, const
     starts.push_back(all.size());
 }
 
+void QuickFilter::Texts::foldOnTwoCores(int32_t count, const AppendText& appendText) {
+    const int32_t middle = count / 2;
+    Texts second;
+    // Joined also when the first half raises: the future of std::async waits as it goes.
+    std::future<void> helper =
+        std::async(std::launch::async, [&] { second.fold(middle, count, appendText); });
+    clear();
+    all.reserve(qsizetype{count} * 48);
+    fold(0, middle, appendText);
+    helper.get();
+    // The first half ends where the second begins.
+    starts.pop_back();
+    const qsizetype offset = all.size();
+    all += second.all;
+    starts.reserve(static_cast<size_t>(count) + 1);
+    for (const qsizetype start : second.starts) starts.push_back(offset + start);
+}
+
 void QuickFilter::Texts::clear() {
     all.truncate(0);
     starts.clear();
 }
 
-void QuickFilter::dropGameTexts() {
-    m_stopFolding = true;
-    if (m_gameFolding.valid()) m_gameFolding.wait();
-    m_gameFolding = {};
-    m_stopFolding = false;
-    m_gameTexts.clear();
-    m_gameCount = 0;
-    m_gameText = {};
-}
-
 void QuickFilter::setGameTexts(int32_t count, AppendText appendText) {
     // The fill refers to the texts that go.
     setFill(0, {});
-    dropGameTexts();
-    if (count <= 0) return;
-    m_gameCount = count;
+    m_gameTexts.clear();
+    m_gameCount = std::max(count, 0);
     m_gameText = std::move(appendText);
-    m_gameFolding = std::async(std::launch::async, [this, count, text = m_gameText] {
-        m_gameTexts.fold(count, text, &m_stopFolding);
-    });
+    if (m_gameCount == 0) return;
+    try {
+        m_gameTexts.foldOnTwoCores(m_gameCount, m_gameText);
+    } catch (const std::bad_alloc&) {
+        // Left unfolded: the first key tries again, and says so if it fails too.
+        m_gameTexts.clear();
+    }
 }
 
 void QuickFilter::setFill(std::vector<int32_t> gameIndexes) {
@@ -225,12 +230,11 @@ void QuickFilter::setFill(int32_t count, AppendText appendText) {
 
 const QuickFilter::Texts& QuickFilter::searchedTexts() {
     if (m_gameIndexes.empty()) {
-        if (!m_fillTexts.folded(m_count)) m_fillTexts.fold(m_count, m_fillText);
+        if (!m_fillTexts.folded(m_count)) m_fillTexts.fold(0, m_count, m_fillText);
         return m_fillTexts;
     }
-    if (m_gameFolding.valid()) m_gameFolding.get();  // raises what the folding raised
-    // After a folding that failed, they are folded here.
-    if (!m_gameTexts.folded(m_gameCount)) m_gameTexts.fold(m_gameCount, m_gameText);
+    // After a folding that ran out of memory, they are folded here.
+    if (!m_gameTexts.folded(m_gameCount)) m_gameTexts.fold(0, m_gameCount, m_gameText);
     return m_gameTexts;
 }
 

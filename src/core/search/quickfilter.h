@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <QStringView>
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <vector>
 
 namespace varrow {
@@ -20,27 +18,27 @@ QString foldForFilter(const QString& text);
 void appendFolded(QString& folded, QStringView text);
 
 // The list's quick filter: which of a fill's players hold a text in their name, club or nation,
-// ignoring case and accents. The searchable texts are folded once per game (setGameTexts), on
-// another thread, so that a fill only says which of the game's players it lists and its first key
-// finds them ready; a fill of players from elsewhere has its own texts folded at its first key. A
-// key then costs one search through the folded texts, and a text that grows from the previous one
-// looks again only at the players kept before when they are few.
+// ignoring case and accents. The searchable texts are folded once per game (setGameTexts), on both
+// cores, so that a fill only says which of the game's players it lists and its first key finds them
+// ready; a fill of players from elsewhere has its own texts folded at its first key. A key then
+// costs one search through the folded texts, and a text that grows from the previous one looks
+// again only at the players kept before when they are few.
 class QuickFilter {
 public:
     // Appends the searchable text of a player, by his number, to the text given. For the game's
-    // texts it is called from another thread: it must only read, and give the same texts until the
-    // texts are set again.
+    // texts it is called from two threads at once: it must only read, and give the same texts until
+    // the texts are set again.
     using AppendText = std::function<void(int32_t, QString&)>;
 
     QuickFilter() = default;
-    ~QuickFilter();
     QuickFilter(const QuickFilter&) = delete;
     QuickFilter& operator=(const QuickFilter&) = delete;
 
-    // The texts of every player of a game, by the game's numbering (count 0: none), folded at once
-    // on another thread. The filter is left with an empty fill; the text stays.
+    // The texts of every player of a game, by the game's numbering (count 0: none), folded at once,
+    // half of them on the other core. Where that runs out of memory, the first key folds them again
+    // and reports it. The filter is left with an empty fill; the text stays.
     void setGameTexts(int32_t count, AppendText appendText);
-    // Whether the game's texts are there, or being folded, for a game of count players.
+    // Whether the filter holds the texts of a game of count players.
     bool hasGameTexts(int32_t count) const { return m_gameCount == count && count > 0; }
     // A new fill of players of the game: the game's number of each. The text stays and is applied.
     void setFill(std::vector<int32_t> gameIndexes);
@@ -67,14 +65,14 @@ private:
         QStringView textOf(size_t i) const {
             return QStringView(all).mid(starts[i], starts[i + 1] - starts[i]);
         }
-        // Folds count texts; gives up, leaving them unfolded, once stop (if given) is set.
-        void fold(int32_t count, const AppendText& appendText, const std::atomic<bool>* stop = nullptr);
+        // Folds the texts from begin to end, numbered from 0 here.
+        void fold(int32_t begin, int32_t end, const AppendText& appendText);
+        // Folds count texts, the second half on another thread.
+        void foldOnTwoCores(int32_t count, const AppendText& appendText);
         // Forgets them, keeping the memory: a fresh buffer costs its pages again.
         void clear();
     };
 
-    // Stops the game's texts being folded and forgets them.
-    void dropGameTexts();
     // The texts the fill is searched in, folded by now.
     const Texts& searchedTexts();
     // Works out m_kept for m_folded; previous is the folded text before it.
@@ -85,12 +83,10 @@ private:
     QString m_text;
     QString m_folded;
 
-    // The game's texts; only the folding thread touches them while it runs.
+    // The game's texts.
     Texts m_gameTexts;
     int32_t m_gameCount = 0;
     AppendText m_gameText;
-    std::future<void> m_gameFolding;
-    std::atomic<bool> m_stopFolding = false;
 
     // The fill: m_count players, each the game's player at m_gameIndexes[i] or, while that is empty,
     // with his own text in m_fillTexts.

@@ -160,7 +160,7 @@ void ResultList::foldGameFilterTexts() {
         return;
     }
     m_filterTextsGeneration = m_database->generation();
-    // Read on the folding thread: the game's people table stays while the list is bound to it.
+    // Read on two threads at once: the game's people table stays while the list is bound to it.
     const PersonList* players = &m_database->people->playerList;
     m_filter.setGameTexts(players->count(), [players](int32_t i, QString& text) {
         // playerList holds only people.

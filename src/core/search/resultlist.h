@@ -80,10 +80,9 @@ public:
     // an empty text shows every player. The order stays; a new fill keeps the text.
     void setFilterText(const QString& text);
     // Has each game bound from now on, and each game loaded again, fold its players' filter texts at
-    // once on another thread, for a list filtered as a person types (the window's): the first key
-    // after any fill then finds them ready. Without it (the default) nothing is folded ahead, and a
-    // list that is filtered after all folds its fill's texts at the first key. The game must not be
-    // loaded again in place while they are folded: a game session loads into a database of its own.
+    // once, on both cores, for a list filtered as a person types (the window's): the first key after
+    // any fill then finds them ready. Without it (the default) nothing is folded ahead, and a list
+    // that is filtered after all folds its fill's texts at the first key.
     void foldFilterTextsAhead();
     const QString& filterText() const { return m_filter.text(); }
     bool filterActive() const { return m_filter.active(); }

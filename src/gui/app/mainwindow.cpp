@@ -109,7 +109,8 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
     PlayerRanks::rankNamesWhileLoading(m_session);
 
     m_search = std::make_unique<ResultList>();
-    // The filter's first key after a fill finds every player's text folded.
+    // Every player's text is folded for the filter as the last step of a load, so that its first
+    // key after a fill finds them ready.
     m_search->foldFilterTextsAhead();
     m_search->sortBy(m_settings.sortColumn, m_settings.sortDirection);
     m_sources = std::make_unique<ResultSources>(*m_search);

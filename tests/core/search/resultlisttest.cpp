@@ -534,7 +534,7 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
     EXPECT_FALSE(filter.keeps(1));
 }
 
-// A fill of the game's players is searched in the game's texts, folded once on another thread: in
+// A fill of the game's players is searched in the game's texts, folded once on both cores: in
 // any order, with repeats, a few of them or most, the fill keeps exactly the players whose own text
 // holds the filter text, also where a text runs on into the text that follows it in the game.
 TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
@@ -559,8 +559,7 @@ TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
     const char* const typed[] = {"s", "sm",   "smith", "smithe", "smith", "ab",     "abc",    "bcd",
                                  "b", "bezi", "OLAF",  "o",      "",      "norlab", "ab\ncd", "  vale "};
     QuickFilter filter;
-    // The first game goes while it may still be folded.
-    filter.setGameTexts(1 << 20, [](int32_t, QString& out) { out += QStringLiteral("Other"); });
+    filter.setGameTexts(5, [](int32_t, QString& out) { out += QStringLiteral("Other"); });
     filter.setGameTexts(static_cast<int32_t>(texts.size()), gameText);
     ASSERT_TRUE(filter.hasGameTexts(64));
     for (const std::vector<int32_t>* fill :
@@ -586,14 +585,14 @@ TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
     EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && filter.keeps(2) && !filter.keeps(3));
 }
 
-// Running out of memory while the game's texts are folded reaches the key that waits for them; the
-// fill keeps nobody meanwhile, and the next key folds them again.
-TEST(QuickFilter, AFoldingThatFailsIsReportedAndTriedAgain) {
-    std::atomic<bool> failed = false;
+// Running out of memory while the game's texts are folded leaves them to the first key, which says so
+// when it fails as well; the fill keeps nobody meanwhile, and the next key folds them again.
+TEST(QuickFilter, AFoldingThatFailsIsTriedAgainAtTheNextKey) {
+    std::atomic<int> failures = 2;
     QuickFilter filter;
     filter.setText(QStringLiteral("b"));
     filter.setGameTexts(3, [&](int32_t i, QString& out) {
-        if (i == 1 && !failed.exchange(true)) throw std::bad_alloc();
+        if (i == 1 && failures.fetch_sub(1) > 0) throw std::bad_alloc();
         out += QStringLiteral("abc").mid(i, 1);
     });
     EXPECT_THROW(filter.setFill(std::vector<int32_t>{2, 1, 0}), std::bad_alloc);
