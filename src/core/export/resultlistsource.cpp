@@ -38,33 +38,40 @@ int32_t ResultListSource::rowCount() const {
     return m_search.count();
 }
 
-void ResultListSource::enterRow(int32_t row) const {
-    m_lastRow = row;
-    m_search.prefetchAhead(row);
+ResultListSource::RowRecords ResultListSource::rowRecords(int32_t row) const {
     Person* person = m_search.rowPlayer(row);
     // Only players are listed, so the player view is always there.
     const PlayerView* player = person ? person->asPlayer() : nullptr;
-    m_person = person;
-    m_playerData = player ? player->playerData() : nullptr;
-    m_scoutRating = player ? player->scoutRating() : nullptr;
+    if (!player) return {};
+    return {person, player->playerData(), player->scoutRating()};
 }
 
 QString ResultListSource::cellText(int32_t row, int32_t column) const {
-    if (row != m_lastRow) enterRow(row);
     return m_search.cellText(row, column);
 }
 
 void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
-    if (row != m_lastRow) enterRow(row);
+    fillCell(row, rowRecords(row), column, cell);
+}
+
+void ResultListSource::rowValues(int32_t row, const std::vector<ExportColumn>& columns,
+                                 ExportCell* cells) const {
+    m_search.prefetchAhead(row);
+    const RowRecords records = rowRecords(row);
+    for (const ExportColumn& column : columns) fillCell(row, records, column.index, *cells++);
+}
+
+void ResultListSource::fillCell(int32_t row, const RowRecords& records, int32_t column,
+                                ExportCell& cell) const {
     const ResultColumn* c = resultColumn(column);
-    if (!c || !m_person) {
+    if (!c || !records.person) {
         cell.kind = ExportCellKind::Text;
         cell.text = QString();
         return;
     }
     const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*m_person, m_playerData, m_scoutRating, database ? database->gameDate : NoGameDate,
-                           m_search.rowSimilarity(row)};
+    const PlayerRow values{*records.person, records.playerData, records.scoutRating,
+                           database ? database->gameDate : NoGameDate, m_search.rowSimilarity(row)};
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;
@@ -84,8 +91,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             break;
         case ColumnKind::Rating:
             cell.kind = ExportCellKind::Rating;
-            cell.rating = m_scoutRating ? m_scoutRating->bestRating : 0.0;
-            cell.ratingTag = m_scoutRating ? m_scoutRating->bestTag() : nullptr;
+            cell.rating = records.scoutRating ? records.scoutRating->bestRating : 0.0;
+            cell.ratingTag = records.scoutRating ? records.scoutRating->bestTag() : nullptr;
             break;
         case ColumnKind::Percent:
             // Only the few rows of a similar-players search have one.

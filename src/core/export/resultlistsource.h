@@ -22,18 +22,22 @@ public:
     QString cellText(int32_t row, int32_t column) const override;
     // Numbers, amounts, dates and the rating as values; names and other texts as cellText.
     void cellValue(int32_t row, int32_t column, ExportCell& cell) const override;
+    // The records of the row's player are looked up once for all its cells; the records of the rows a
+    // little further down are fetched meanwhile.
+    void rowValues(int32_t row, const std::vector<ExportColumn>& columns, ExportCell* cells) const override;
 
 private:
-    // The exporters walk the rows in order, cell by cell: the records of a row are looked up once,
-    // when its first cell is asked for.
-    void enterRow(int32_t row) const;
+    // The records of a row's player that its cells read.
+    struct RowRecords {
+        const Person* person = nullptr;
+        const PlayerData* playerData = nullptr;
+        const PlayerScoutRating* scoutRating = nullptr;
+    };
+    RowRecords rowRecords(int32_t row) const;
+    void fillCell(int32_t row, const RowRecords& records, int32_t column, ExportCell& cell) const;
 
     const ResultList& m_search;
     const ColumnLayout& m_layout;
-    mutable int32_t m_lastRow = -1;
-    mutable const Person* m_person = nullptr;
-    mutable const PlayerData* m_playerData = nullptr;
-    mutable const PlayerScoutRating* m_scoutRating = nullptr;
 };
 
 }  // namespace varrow
