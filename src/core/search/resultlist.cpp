@@ -7,12 +7,14 @@
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
+#include "core/model/nation.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
+#include "core/model/team.h"
 #include "core/search/textranks.h"
 
 namespace varrow {
@@ -257,25 +259,38 @@ PlayerRow ResultList::rowOf(int32_t result) const {
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
-    // Two steps: the person records further down, and the records hanging off the persons fetched
-    // at an earlier row, whose pointers are in the cache by now.
-    constexpr int32_t PersonDistance = 16;
-    constexpr int32_t RecordDistance = 8;
-    if (const Person* far = rowPlayer(row + PersonDistance)) {
-        const char* bytes = reinterpret_cast<const char*>(far);
-        for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64)
-            platform::prefetch(bytes + offset);
-    }
-    Person* near = rowPlayer(row + RecordDistance);
-    if (!near) return;
-    const PlayerView* player = near->asPlayer();
-    const PlayerData* data = player->playerData();
-    for (const void* record :
-         {static_cast<const void*>(data), static_cast<const void*>(data ? data->playingData : nullptr),
-          static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
-          static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
-          static_cast<const void*>(near->commonName)})
+    // A row's cells read a chain of records, each found through the one before: the player's place
+    // in the fill, the person, the records he points to, his team's club and the letters of the names.
+    // Each link is fetched a few rows before the next one is, when the pointer to it is in the cache.
+    const std::vector<int32_t>& shown = shownRows();
+    const auto fetch = [](const void* record) {
         if (record) platform::prefetch(record);
+    };
+    if (const size_t slot = static_cast<size_t>(row) + 32; slot < shown.size())
+        fetch(&m_results[static_cast<size_t>(shown[slot])]);
+    if (const Person* far = rowPlayer(row + 16)) {
+        const char* bytes = reinterpret_cast<const char*>(far);
+        for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64) fetch(bytes + offset);
+    }
+    if (Person* near = rowPlayer(row + 8)) {
+        const PlayerView* player = near->asPlayer();
+        const PlayerData* data = player->playerData();
+        for (const void* record :
+             {static_cast<const void*>(data), static_cast<const void*>(data ? data->playingData : nullptr),
+              static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
+              static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
+              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team),
+              static_cast<const void*>(near->nation)})
+            fetch(record);
+    }
+    if (const Person* next = rowPlayer(row + 4)) {
+        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
+            if (name) fetch(name->name.constData());
+        if (next->nation) fetch(next->nation->name.constData());
+        if (next->team) fetch(next->team->owner);
+    }
+    if (const Person* close = rowPlayer(row + 2); close && close->team && close->team->owner)
+        fetch(close->team->owner->name.constData());
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
