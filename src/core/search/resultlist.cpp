@@ -365,16 +365,24 @@ QString ResultList::nameOf(int32_t result) const {
 std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     std::vector<uint32_t> ranks;
-    if (!c || c->kind != ColumnKind::Text) return ranks;
-    const bool ranked =
-        m_database && std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
-            return PlayerRanks::isRanked(*m_database, *person);
-        });
-    if (ranked) {
+    if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
+    // Where every listed player is one of the bound game's, his place in the game's list finds his
+    // rank; each person is read once for both.
+    std::vector<int32_t> places;
+    if (m_database) {
+        places.reserve(m_results.size());
+        for (const Person* person : m_results) {
+            if (!PlayerRanks::isRanked(*m_database, *person)) {
+                places.clear();
+                break;
+            }
+            places.push_back(person->playerIndex);
+        }
+    }
+    if (!places.empty()) {
         const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
-        ranks.reserve(m_results.size());
-        for (const Person* person : m_results)
-            ranks.push_back(game[static_cast<size_t>(person->playerIndex)]);
+        ranks.reserve(places.size());
+        for (const int32_t place : places) ranks.push_back(game[static_cast<size_t>(place)]);
         return ranks;
     }
     std::vector<QString> texts;
@@ -385,17 +393,19 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        // Players of equal names keep their order in the fill, as a stable sort would leave them.
+        // A counting sort by rank: players of equal names keep their order in the fill, as a stable
+        // sort would leave them.
         const std::vector<uint32_t> ranks = textRanks(NameColumn);
-        std::vector<uint64_t> keyed(ranks.size());
-        for (size_t i = 0; i < ranks.size(); ++i) keyed[i] = uint64_t{ranks[i]} << 32 | i;
-        std::sort(keyed.begin(), keyed.end());
-        m_nameOrder.resize(keyed.size());
-        m_nameTies.assign(keyed.size(), false);
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            m_nameOrder[i] = static_cast<int32_t>(keyed[i] & 0xFFFFFFFFu);
-            m_nameTies[i] = i > 0 && (keyed[i] >> 32) == (keyed[i - 1] >> 32);
-        }
+        const uint32_t highest = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+        std::vector<uint32_t> starts(size_t{highest} + 2, 0);
+        for (const uint32_t rank : ranks) ++starts[size_t{rank} + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        m_nameOrder.resize(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) m_nameOrder[starts[ranks[i]]++] = static_cast<int32_t>(i);
+        m_nameTies.assign(ranks.size(), false);
+        for (size_t i = 1; i < ranks.size(); ++i)
+            m_nameTies[i] =
+                ranks[static_cast<size_t>(m_nameOrder[i])] == ranks[static_cast<size_t>(m_nameOrder[i - 1])];
     }
     return m_nameOrder;
 }
