@@ -38,12 +38,14 @@ int32_t ResultListSource::rowCount() const {
     return m_search.count();
 }
 
-ResultListSource::RowRecords ResultListSource::rowRecords(int32_t row) const {
+std::optional<PlayerRow> ResultListSource::playerRowAt(int32_t row) const {
     Person* person = m_search.rowPlayer(row);
     // Only players are listed, so the player view is always there.
     const PlayerView* player = person ? person->asPlayer() : nullptr;
-    if (!player) return {};
-    return {person, player->playerData(), player->scoutRating()};
+    if (!player) return std::nullopt;
+    const SaveGameDatabase* database = m_search.database();
+    return PlayerRow{*person, player->playerData(), player->scoutRating(),
+                     database ? database->gameDate : NoGameDate, m_search.rowSimilarity(row)};
 }
 
 QString ResultListSource::cellText(int32_t row, int32_t column) const {
@@ -51,27 +53,27 @@ QString ResultListSource::cellText(int32_t row, int32_t column) const {
 }
 
 void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
-    fillCell(row, rowRecords(row), column, cell);
+    const std::optional<PlayerRow> values = playerRowAt(row);
+    fillCell(row, values ? &*values : nullptr, column, cell);
 }
 
 void ResultListSource::rowValues(int32_t row, const std::vector<ExportColumn>& columns,
                                  ExportCell* cells) const {
     m_search.prefetchAhead(row);
-    const RowRecords records = rowRecords(row);
-    for (const ExportColumn& column : columns) fillCell(row, records, column.index, *cells++);
+    const std::optional<PlayerRow> values = playerRowAt(row);
+    for (const ExportColumn& column : columns)
+        fillCell(row, values ? &*values : nullptr, column.index, *cells++);
 }
 
-void ResultListSource::fillCell(int32_t row, const RowRecords& records, int32_t column,
+void ResultListSource::fillCell(int32_t row, const PlayerRow* player, int32_t column,
                                 ExportCell& cell) const {
     const ResultColumn* c = resultColumn(column);
-    if (!c || !records.person) {
+    if (!c || !player) {
         cell.kind = ExportCellKind::Text;
         cell.text = QString();
         return;
     }
-    const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*records.person, records.playerData, records.scoutRating,
-                           database ? database->gameDate : NoGameDate, m_search.rowSimilarity(row)};
+    const PlayerRow& values = *player;
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;
@@ -91,8 +93,8 @@ void ResultListSource::fillCell(int32_t row, const RowRecords& records, int32_t 
             break;
         case ColumnKind::Rating:
             cell.kind = ExportCellKind::Rating;
-            cell.rating = records.scoutRating ? records.scoutRating->bestRating : 0.0;
-            cell.ratingTag = records.scoutRating ? records.scoutRating->bestTag() : nullptr;
+            cell.rating = values.m_scoutRating ? values.m_scoutRating->bestRating : 0.0;
+            cell.ratingTag = values.m_scoutRating ? values.m_scoutRating->bestTag() : nullptr;
             break;
         case ColumnKind::Percent:
             // Only the few rows of a similar-players search have one.

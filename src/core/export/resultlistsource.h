@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "core/export/exportsource.h"
 #include "core/search/columnlayout.h"
+#include "core/search/resultcolumns.h"
 
 namespace varrow {
 
-class Person;
-class PlayerData;
-class PlayerScoutRating;
 class ResultList;
 
 // The result list as an export source: the layout's visible columns under their titles, the rows in
@@ -27,14 +27,10 @@ public:
     void rowValues(int32_t row, const std::vector<ExportColumn>& columns, ExportCell* cells) const override;
 
 private:
-    // The records of a row's player that its cells read.
-    struct RowRecords {
-        const Person* person = nullptr;
-        const PlayerData* playerData = nullptr;
-        const PlayerScoutRating* scoutRating = nullptr;
-    };
-    RowRecords rowRecords(int32_t row) const;
-    void fillCell(int32_t row, const RowRecords& records, int32_t column, ExportCell& cell) const;
+    // The values of the row's player; none outside the list.
+    std::optional<PlayerRow> playerRowAt(int32_t row) const;
+    // One cell of the row whose player's values are given (nullptr: an empty cell).
+    void fillCell(int32_t row, const PlayerRow* player, int32_t column, ExportCell& cell) const;
 
     const ResultList& m_search;
     const ColumnLayout& m_layout;

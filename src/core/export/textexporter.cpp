@@ -45,12 +45,12 @@ int32_t TextExporter::columnWidth(int32_t i) const {
                                                                      : 0;
 }
 
-CellPlace TextExporter::place(int32_t i) const {
-    return {i, i == 0, i == columnCount() - 1, m_columns[static_cast<size_t>(i)].gameText};
-}
-
 void TextExporter::collectColumns() {
-    for (const ExportColumn& column : m_tree->visibleColumns()) m_columns.push_back(column);
+    m_columns = m_tree->visibleColumns();
+    m_places.clear();
+    const auto count = static_cast<int32_t>(m_columns.size());
+    for (int32_t i = 0; i < count; ++i)
+        m_places.push_back({i, i == 0, i == count - 1, m_columns[static_cast<size_t>(i)].gameText});
 }
 
 struct TextExporter::RowBlock {
@@ -106,7 +106,6 @@ void TextExporter::exportTo(const QString& fileName) {
 
 void TextExporter::exportTo(QIODevice& output) {
     if (!m_tree) return;
-    m_columns.clear();
     m_columnWidths.clear();
     m_formatter = std::make_unique<CellFormatter>();
 

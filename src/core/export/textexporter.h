@@ -85,12 +85,13 @@ private:
     void writeAllRows(QIODevice& output) const;
     // The cell's width in characters, as written.
     int32_t cellWidth(const ExportCell& cell, CellFormatter::Formatted& formatted) const;
-    CellPlace place(int32_t i) const;
+    CellPlace place(int32_t i) const { return m_places[static_cast<size_t>(i)]; }
     // Writes the text to the device; raises StreamError when it cannot.
     static void write(QIODevice& output, const EncodedText& text);
 
     const ExportSource* m_tree;
     std::vector<ExportColumn> m_columns;
+    std::vector<CellPlace> m_places;
     std::vector<int32_t> m_columnWidths;
     // Made for each export, so that it follows the user's locale of the moment.
     std::unique_ptr<CellFormatter> m_formatter;
