@@ -176,17 +176,11 @@ void ResultList::setFilterFill() {
         const int32_t gameCount = m_database->people->playerList.count();
         if (!m_filter.hasGameTexts(gameCount) || m_filterTextsGeneration != m_database->generation())
             foldGameFilterTexts();
-        const bool ofGame = m_filter.hasGameTexts(gameCount) &&
-                            std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
-                                return PlayerRanks::isRanked(*m_database, *person);
-                            });
-        if (ofGame) {
-            std::vector<int32_t> indexes;
-            indexes.reserve(m_results.size());
-            for (const Person* person : m_results) indexes.push_back(person->playerIndex);
-            m_filter.setFill(std::move(indexes));
-            return;
-        }
+        if (m_filter.hasGameTexts(gameCount) && !m_results.empty())
+            if (std::vector<int32_t> places = gamePlaces(); !places.empty()) {
+                m_filter.setFill(std::move(places));
+                return;
+            }
     }
     m_filter.setFill(totalCount(), [this](int32_t result, QString& text) {
         appendFilterText(
@@ -412,23 +406,25 @@ QString ResultList::nameOf(int32_t result) const {
     return textValue(rowOf(result), NameColumn);
 }
 
+std::vector<int32_t> ResultList::gamePlaces() const {
+    std::vector<int32_t> places;
+    if (!m_database) return places;
+    places.reserve(m_results.size());
+    // Each person is read once, to see that he is the game's and where.
+    for (const Person* person : m_results) {
+        if (!PlayerRanks::isRanked(*m_database, *person)) return {};
+        places.push_back(person->playerIndex);
+    }
+    return places;
+}
+
 std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     std::vector<uint32_t> ranks;
     if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
     // Where every listed player is one of the bound game's, his place in the game's list finds his
-    // rank; each person is read once for both.
-    std::vector<int32_t> places;
-    if (m_database) {
-        places.reserve(m_results.size());
-        for (const Person* person : m_results) {
-            if (!PlayerRanks::isRanked(*m_database, *person)) {
-                places.clear();
-                break;
-            }
-            places.push_back(person->playerIndex);
-        }
-    }
+    // rank.
+    const std::vector<int32_t> places = gamePlaces();
     if (!places.empty()) {
         const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
         ranks.reserve(places.size());

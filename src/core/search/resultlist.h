@@ -143,6 +143,9 @@ private:
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The place in the bound game's player list of each listed player; empty where any of them is
+    // not one of the game's.
+    std::vector<int32_t> gamePlaces() const;
     // The rank of each position in m_results in a text column: the game's ranks where every listed
     // player is one of the bound game's, otherwise ranks of the listed players alone.
     std::vector<uint32_t> textRanks(int32_t column) const;
