@@ -94,7 +94,7 @@ void SaveGameDatabase::startNameRanks() {
     if (!m_nameRanking) return;
     people->linkNames(*firstNames, *secondNames, *commonNames);
     m_nameRanksRunning = std::async(
-        std::launch::async, [this, ranking = m_nameRanking] { return ranking(people->playerListNames()); });
+        std::launch::async, [this, ranking = m_nameRanking] { return ranking(people->playerListPeople()); });
 }
 
 void SaveGameDatabase::dropNameRanks() {

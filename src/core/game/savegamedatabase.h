@@ -22,6 +22,7 @@ class CompetitionContainer;
 class NationContainer;
 class NameContainer;
 class TeamContainer;
+class Person;
 class PersonContainer;
 class PersonDataContainer;
 class PlayingDataContainer;
@@ -52,9 +53,10 @@ public:
     void setOnStatus(StatusEvent handler);
     void setOnProgress(ProgressEvent handler);
 
-    // The rank of each text in the order of a locale's collation, as the lists sort by it; this layer
-    // knows no collation, so whoever opens the game hands it in.
-    using TextRanking = std::function<std::vector<uint32_t>(const std::vector<QString>& texts)>;
+    // The rank of each player's list name (the players in playerList order, their names linked) in
+    // the order of a locale's collation, as the lists sort by it; this layer knows no collation, so
+    // whoever opens the game hands it in.
+    using TextRanking = std::function<std::vector<uint32_t>(const std::vector<const Person*>& players)>;
     // Every later load ranks the players' names with the ranking on another thread, starting as soon
     // as the people are read, so that the first list sorted by Name finds the work done. Only worth
     // asking for when a list will be sorted: nothing waits for it but playerNameRanks().

@@ -49,12 +49,12 @@ void PersonContainer::linkNames(const NameContainer& firstNames, const NameConta
     m_namesLinked = true;
 }
 
-std::vector<QString> PersonContainer::playerListNames() const {
-    std::vector<QString> names;
+std::vector<const Person*> PersonContainer::playerListPeople() const {
+    std::vector<const Person*> players;
     for (int32_t i = 0; i < count(); ++i)
         if (auto* person = dynamic_cast<Person*>(byIndex(i)); person && person->asPlayer())
-            names.push_back(person->listName());
-    return names;
+            players.push_back(person);
+    return players;
 }
 
 void PersonContainer::convertIndexes(const PersonLinkTables& tables) {

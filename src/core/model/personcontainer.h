@@ -24,9 +24,9 @@ public:
     // leaves them as they are.
     void linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
                    const NameContainer& commonNames);
-    // The list name of every person the linking pass will put in playerList, in that order; the names
-    // must be linked. Reads nothing that the rest of a load writes, so it may run beside it.
-    std::vector<QString> playerListNames() const;
+    // Every person the linking pass will put in playerList, in that order. Reads nothing that the
+    // rest of a load writes, so it may run beside it.
+    std::vector<const Person*> playerListPeople() const;
 
     PersonList playerList;
 

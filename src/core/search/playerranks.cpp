@@ -21,8 +21,16 @@ bool PlayerRanks::isRanked(const SaveGameDatabase& database, const Person& perso
 }
 
 void PlayerRanks::rankNamesWhileLoading(GameSession& session, const QLocale& locale) {
-    session.setNameRanking(
-        locale, [locale](const std::vector<QString>& names) { return collatedRanks(names, locale); });
+    session.setNameRanking(locale, [locale](const std::vector<const Person*>& players) {
+        return listNameRanks(players, locale);
+    });
+}
+
+std::vector<uint32_t> PlayerRanks::listNameRanks(const std::vector<const Person*>& players,
+                                                 const QLocale& locale) {
+    // A list name is made afresh for each player: written straight into the buffer it is collated in.
+    return collatedRanks(
+        players.size(), [&](size_t i, QString& text) { players[i]->appendListName(text); }, locale);
 }
 
 const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database, int32_t column) {
@@ -37,6 +45,11 @@ const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database
     const PersonList& players = database.people->playerList;
     if (ranks.empty() && column == NameColumn)
         if (const std::vector<uint32_t>* loaded = database.playerNameRanks(m_locale)) ranks = *loaded;
+    if (ranks.empty() && players.count() > 0 && column == NameColumn) {
+        std::vector<const Person*> people(static_cast<size_t>(players.count()));
+        for (int32_t i = 0; i < players.count(); ++i) people[static_cast<size_t>(i)] = players.get(i);
+        ranks = listNameRanks(people, m_locale);
+    }
     if (ranks.empty() && players.count() > 0) {
         std::vector<QString> texts;
         texts.reserve(static_cast<size_t>(players.count()));

@@ -23,6 +23,9 @@ public:
     // The rank of every player of the game's player list (by playerIndex) in a text column, or nullptr
     // for a column that is not a text column.
     const std::vector<uint32_t>* ranks(const SaveGameDatabase& database, int32_t column);
+    // The rank of each player's list name in the locale's order; the players' names must be linked.
+    static std::vector<uint32_t> listNameRanks(const std::vector<const Person*>& players,
+                                               const QLocale& locale);
     // True when the person is the game's player at his playerIndex, so that the ranks hold for him.
     static bool isRanked(const SaveGameDatabase& database, const Person& person);
     // Has every later load of the session rank its players' names on another thread while the rest

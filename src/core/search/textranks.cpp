@@ -37,22 +37,19 @@ void shareStorage(const std::vector<QString>& texts, std::vector<uint32_t>& shar
     }
 }
 
-// Keys of texts[begin .. end), and the order of those positions by key.
+// Keys of the entries begin .. end - 1, and the order of those positions by key.
 struct SortedPart {
     explicit SortedPart(const QLocale& locale) : keys(locale) {}
     CollationKeys keys;
     std::vector<uint32_t> order;  // positions relative to begin
 };
 
-void sortPart(const std::vector<const QString*>& texts, size_t begin, size_t end, SortedPart& part) {
-    size_t bytes = 0;
-    for (size_t i = begin; i < end; ++i) bytes += static_cast<size_t>(texts[i]->size()) * 2 + 8;
-    part.keys.reserve(end - begin, bytes);
-    QString folded;
-    for (size_t i = begin; i < end; ++i) {
-        folded = texts[i]->toCaseFolded();
-        part.keys.append(folded);
-    }
+// foldedText(i, buffer) gives the folded text of entry i, made in the buffer where it has to be made.
+template <class FoldedText>
+void sortPart(size_t begin, size_t end, size_t keyBytes, const FoldedText& foldedText, SortedPart& part) {
+    part.keys.reserve(end - begin, keyBytes);
+    QString buffer;
+    for (size_t i = begin; i < end; ++i) part.keys.append(foldedText(i, buffer));
     struct Prefixed {
         uint64_t prefix;
         uint32_t key;
@@ -66,25 +63,22 @@ void sortPart(const std::vector<const QString*>& texts, size_t begin, size_t end
     for (size_t i = 0; i < prefixed.size(); ++i) part.order[i] = prefixed[i].key;
 }
 
-}  // namespace
-
-std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale) {
-    std::vector<uint32_t> shares;
-    std::vector<const QString*> distinct;
-    shareStorage(texts, shares, distinct);
-
-    // Two halves sorted side by side, then merged; ranks count the changes of key along the merge.
-    const size_t count = distinct.size();
+// The ranks of count entries: two halves keyed and sorted side by side, then merged; ranks count the
+// changes of key along the merge.
+template <class FoldedText>
+std::vector<uint32_t> rankEntries(size_t count, size_t keyBytes, const FoldedText& foldedText,
+                                  const QLocale& locale) {
     const size_t middle = count >= ParallelFrom ? count / 2 : count;
     SortedPart first(locale);
     SortedPart second(locale);
     {
         std::jthread helper;
-        if (middle < count) helper = std::jthread([&] { sortPart(distinct, middle, count, second); });
-        sortPart(distinct, 0, middle, first);
+        if (middle < count)
+            helper = std::jthread([&] { sortPart(middle, count, keyBytes / 2, foldedText, second); });
+        sortPart(0, middle, middle < count ? keyBytes / 2 : keyBytes, foldedText, first);
     }
 
-    std::vector<uint32_t> shareRanks(count);
+    std::vector<uint32_t> ranks(count);
     uint32_t rank = 0;
     const SortedPart* previousPart = nullptr;
     uint32_t previousKey = 0;
@@ -92,7 +86,7 @@ std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLo
         if (previousPart && previousPart->keys.compare(previousKey, part.keys, key) != 0) ++rank;
         previousPart = &part;
         previousKey = key;
-        shareRanks[offset + key] = rank;
+        ranks[offset + key] = rank;
     };
     size_t a = 0;
     size_t b = 0;
@@ -103,10 +97,41 @@ std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLo
         else
             take(second, second.order[b++], middle);
     }
+    return ranks;
+}
 
+}  // namespace
+
+std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale) {
+    std::vector<uint32_t> shares;
+    std::vector<const QString*> distinct;
+    shareStorage(texts, shares, distinct);
+    size_t keyBytes = 0;
+    for (const QString* text : distinct) keyBytes += static_cast<size_t>(text->size()) * 2 + 8;
+    const std::vector<uint32_t> shareRanks = rankEntries(
+        distinct.size(), keyBytes,
+        [&](size_t i, QString& buffer) -> QStringView {
+            buffer = distinct[i]->toCaseFolded();
+            return buffer;
+        },
+        locale);
     std::vector<uint32_t> ranks(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) ranks[i] = shareRanks[shares[i]];
     return ranks;
+}
+
+std::vector<uint32_t> collatedRanks(size_t count, const AppendText& appendText, const QLocale& locale) {
+    // The text is written, folded and keyed in one buffer, which keeps its memory from one to the next.
+    constexpr size_t TypicalKeyBytes = 48;
+    return rankEntries(
+        count, count * TypicalKeyBytes,
+        [&](size_t i, QString& buffer) -> QStringView {
+            buffer.resize(0);
+            appendText(i, buffer);
+            buffer = std::move(buffer).toCaseFolded();
+            return buffer;
+        },
+        locale);
 }
 
 }  // namespace varrow

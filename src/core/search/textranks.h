@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace varrow {
@@ -14,5 +15,13 @@ namespace varrow {
 // Texts that share their characters (the same club's name for all its players) are collated once;
 // the rest is collated on both processor cores.
 std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale = QLocale());
+
+// Appends the text of entry i to the text given.
+using AppendText = std::function<void(size_t i, QString& text)>;
+// The same ranks for count texts written out when asked: for texts made afresh for each entry (a
+// person's list name), which share no storage. Each core writes, folds and collates half of them in
+// a buffer of its own, and no text is kept. appendText is called from two threads at once.
+std::vector<uint32_t> collatedRanks(size_t count, const AppendText& appendText,
+                                    const QLocale& locale = QLocale());
 
 }  // namespace varrow

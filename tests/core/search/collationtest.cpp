@@ -194,6 +194,10 @@ TEST(CollationTest, RanksFollowTextOrder) {
         const QLocale locale(QString::fromLatin1(name));
         expectRanksFollowTextOrder(hard, locale);
         expectRanksFollowTextOrder(many, locale);
+        // Texts written when asked, into one buffer, rank as the same texts held as strings.
+        EXPECT_EQ(collatedRanks(
+                      many.size(), [&](size_t i, QString& text) { text += many[i]; }, locale),
+                  collatedRanks(many, locale));
     }
 }
 

@@ -53,6 +53,10 @@ TEST(LoadedNameRanks, EqualTheRanksWorkedOutAfterTheLoad) {
     PlayerRanks afterwards(swedish);
     EXPECT_EQ(*loaded, *afterwards.ranks(plain.database(), NameColumn));
     EXPECT_EQ(*PlayerRanks(swedish).ranks(ranked.database(), NameColumn), *loaded);
+    // As the players' list names rank when each is made as a text of its own.
+    std::vector<QString> names;
+    for (int32_t i = 0; i < players.count(); ++i) names.push_back(players.get(i)->listName());
+    EXPECT_EQ(*loaded, collatedRanks(names, swedish));
 
     EXPECT_EQ(ranked.database().playerNameRanks(QLocale(QLocale::German, QLocale::Germany)), nullptr);
     EXPECT_EQ(plain.database().playerNameRanks(swedish), nullptr);
@@ -70,9 +74,9 @@ TEST(LoadedNameRanks, AFailedLoadLeavesTheOpenGameAndItsRanks) {
     std::atomic<int> rankings = 0;
     GameSession session;
     const QLocale locale = QLocale::c();
-    session.setNameRanking(locale, [&](const std::vector<QString>& names) {
+    session.setNameRanking(locale, [&](const std::vector<const Person*>& players) {
         ++rankings;
-        return collatedRanks(names, locale);
+        return PlayerRanks::listNameRanks(players, locale);
     });
     session.open(gameOnly(good));
     // Asking for the ranks waits for the ranking, which runs on its own thread.
@@ -97,7 +101,7 @@ TEST(LoadedNameRanks, ARankingThatFailsIsWorkedOutWhenAsked) {
     GameSession session;
     const QLocale locale = QLocale::c();
     session.setNameRanking(
-        locale, [](const std::vector<QString>&) -> std::vector<uint32_t> { throw std::bad_alloc(); });
+        locale, [](const std::vector<const Person*>&) -> std::vector<uint32_t> { throw std::bad_alloc(); });
     session.open(gameOnly(path));
     EXPECT_EQ(session.database().playerNameRanks(locale), nullptr);
     PlayerRanks playerRanks(locale);
