@@ -24,14 +24,19 @@ const RecordKind RecordKinds[] = {
     {4, make<Official>},      {5, make<RetiredPerson>}, {6, make<VirtualNonPlayer>},
     {7, make<VirtualPlayer>}, {8, make<YouthPlayer>},   {9, make<HumanNonPlayer>},
 };
+constexpr uint8_t HumanManagerType = 9;
 
 }  // namespace
 
 PersonContainer::PersonContainer() : DatabaseTable("Person", "TFMPersonContainer") {}
 
 DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& arena) {
-    for (const RecordKind& kind : RecordKinds)
-        if (kind.type == recordType) return kind.create(arena);
+    for (const RecordKind& kind : RecordKinds) {
+        if (kind.type != recordType) continue;
+        // The record about to be made takes the next position; records handed on keep none.
+        if (recordType == HumanManagerType && !passThrough) m_humanManagerPositions.push_back(count());
+        return kind.create(arena);
+    }
     raiseUnknownRecordType(kindWord(), recordType);
 }
 
@@ -39,6 +44,7 @@ void PersonContainer::clear() {
     DatabaseTable::clear();
     playerList.clear();
     m_namesLinked = false;
+    m_humanManagerPositions.clear();
 }
 
 void PersonContainer::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,

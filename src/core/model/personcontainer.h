@@ -27,11 +27,15 @@ public:
     // The list name of every person the linking pass will put in playerList, in that order; the names
     // must be linked. Reads nothing that the rest of a load writes, so it may run beside it.
     std::vector<QString> playerListNames() const;
+    // The positions of the human managers' records (record type 9), in table order: the one or two
+    // of them are then found without a walk over every person.
+    const std::vector<int32_t>& humanManagerPositions() const { return m_humanManagerPositions; }
 
     PersonList playerList;
 
 private:
     bool m_namesLinked = false;
+    std::vector<int32_t> m_humanManagerPositions;
 
 protected:
     DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;

@@ -76,7 +76,7 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
     worldReputation = stream.readS16();
     currentAbility = stream.readS16();
     potentialAbility = stream.readS16();
-    m_playingDataIndex = stream.readS32();
+    playingData.setStored(stream.readS32());
     stream.skip(4);
     value = stream.readS32();
     stream.skip(20);
@@ -93,7 +93,7 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void PlayerData::resolveReferences(const PlayingDataContainer& table, int16_t gameVersion) {
-    playingData = table.get(m_playingDataIndex);
+    playingData.link(table);
     if (!playingData) return;
     const int16_t version = gameVersion != 0 ? gameVersion : m_version;
     playingData->convertAttributes(currentAbility, version);

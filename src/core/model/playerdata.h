@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/records/recordlink.h"
+
 namespace varrow {
 
 class FileStream;
@@ -20,20 +22,22 @@ public:
     void resolveReferences(const PlayingDataContainer& table, int16_t gameVersion);
 
     // The stored position of the playing data, before resolveReferences links it.
-    int32_t storedPlayingDataIndex() const { return m_playingDataIndex; }
+    int32_t storedPlayingDataIndex() const { return playingData.stored(); }
 
     int16_t homeReputation = 0;
     int16_t currentReputation = 0;
     int16_t worldReputation = 0;
     int16_t currentAbility = 0;
     int16_t potentialAbility = 0;
-    PlayingData* playingData = nullptr;
-    int32_t value = 0;
-    int32_t saleValue = 0;
 
 private:
-    int32_t m_playingDataIndex = -1;
+    // The version this part was read with; here, where it fills the room before the link.
     int16_t m_version = 0;
+
+public:
+    RecordLink<PlayingData> playingData;
+    int32_t value = 0;
+    int32_t saleValue = 0;
 };
 
 }  // namespace varrow

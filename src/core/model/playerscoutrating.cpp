@@ -330,12 +330,10 @@ QString formatScoutRating(double rating, const char* tag) {
     return text;
 }
 
-void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
-    personData = person;
-    m_playerData = playerData;
+void PlayerScoutRating::calculate(PersonData* personData, PlayerData* playerData) {
     for (const GroupInfo& group : Groups) this->*group.field = 0;
     bestRating = 0;
-    m_bestTag = "?";
+    m_calculated = true;
     m_bestGroup = ScoutGroup::None;
 
     const PlayingData* playing = playerData ? playerData->playingData : nullptr;
@@ -367,7 +365,6 @@ void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
             this->*Groups[group].field = rating;
             if (plays[group] && rating > bestRating) {
                 bestRating = rating;
-                m_bestTag = Groups[group].tag;
                 m_bestGroup = static_cast<ScoutGroup>(group + 1);
             }
         }
@@ -379,8 +376,15 @@ double PlayerScoutRating::groupRating(ScoutGroup group) const {
     return index >= 1 && index <= GroupCount ? this->*Groups[index - 1].field : 0.0;
 }
 
+const char* PlayerScoutRating::bestTag() const {
+    if (!m_calculated) return nullptr;
+    const auto index = static_cast<size_t>(m_bestGroup);
+    return index >= 1 && index <= GroupCount ? Groups[index - 1].tag : "?";
+}
+
 QString PlayerScoutRating::ratingText() const {
-    return m_bestTag ? formatScoutRating(bestRating, m_bestTag) : QString();
+    const char* tag = bestTag();
+    return tag ? formatScoutRating(bestRating, tag) : QString();
 }
 
 }  // namespace varrow

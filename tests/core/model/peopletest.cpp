@@ -525,8 +525,6 @@ TEST(PersonContainer, ScoutRatingSeesThePlayersOwnRescaledAttributes) {
     ASSERT_EQ(player->m_playerData.playingData, world.playingData.get(1));
     EXPECT_EQ(player->m_playerData.playingData->values, converted->values);
     const PlayerScoutRating& rating = player->m_scoutRating;
-    EXPECT_EQ(rating.personData, world.personData.get(1));
-    EXPECT_EQ(rating.m_playerData, &player->m_playerData);
     EXPECT_EQ(rating.gkRating, expected.gkRating);
     EXPECT_EQ(rating.dRating, expected.dRating);
     EXPECT_EQ(rating.mRating, expected.mRating);
