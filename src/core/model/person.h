@@ -64,6 +64,9 @@ struct PersonLinkTables {
     const NationContainer& nations;
     const NameContainer& commonNames;
     int16_t gameVersion = 0;
+    // When set, a player part that claims its playing data first leaves the rescaling pending
+    // (PlayerData::rescalePending) instead of rescaling while linking.
+    bool rescaleLater = false;
     // The people's names were linked already (PersonContainer::linkNames): the pass leaves them alone,
     // since another thread may be reading them.
     bool namesLinked = false;

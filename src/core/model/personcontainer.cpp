@@ -17,13 +17,23 @@ DatabaseRecord* make(RecordArena& arena) {
 struct RecordKind {
     uint8_t type;
     DatabaseRecord* (*create)(RecordArena&);
+    // A player: one with a player view, who goes into the player list.
+    bool player;
 };
 
+// clang-format off
 const RecordKind RecordKinds[] = {
-    {1, make<NonPlayer>},     {2, make<Player>},        {3, make<PlayerNonPlayer>},
-    {4, make<Official>},      {5, make<RetiredPerson>}, {6, make<VirtualNonPlayer>},
-    {7, make<VirtualPlayer>}, {8, make<YouthPlayer>},   {9, make<HumanNonPlayer>},
+    {1, make<NonPlayer>,        false},
+    {2, make<Player>,           true},
+    {3, make<PlayerNonPlayer>,  true},
+    {4, make<Official>,         false},
+    {5, make<RetiredPerson>,    false},
+    {6, make<VirtualNonPlayer>, false},
+    {7, make<VirtualPlayer>,    false},
+    {8, make<YouthPlayer>,      false},
+    {9, make<HumanNonPlayer>,   false},
 };
+// clang-format on
 constexpr uint8_t HumanManagerType = 9;
 
 }  // namespace
@@ -34,7 +44,10 @@ DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& a
     for (const RecordKind& kind : RecordKinds) {
         if (kind.type != recordType) continue;
         // The record about to be made takes the next position; records handed on keep none.
-        if (recordType == HumanManagerType && !passThrough) m_humanManagerPositions.push_back(count());
+        if (!passThrough) {
+            if (recordType == HumanManagerType) m_humanManagerPositions.push_back(count());
+            if (kind.player) ++m_playerRecords;
+        }
         return kind.create(arena);
     }
     raiseUnknownRecordType(kindWord(), recordType);
@@ -45,6 +58,7 @@ void PersonContainer::clear() {
     playerList.clear();
     m_namesLinked = false;
     m_humanManagerPositions.clear();
+    m_playerRecords = 0;
 }
 
 void PersonContainer::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
@@ -66,6 +80,15 @@ std::vector<QString> PersonContainer::playerListNames() const {
 void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
     PersonLinkTables links = tables;
     links.namesLinked = links.namesLinked || m_namesLinked;
+    // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
+    // linked after him changes them again. The pass links in table order and leaves the rescaling
+    // pending with the first claimant of each playing data; the claimants then rescale, each his own
+    // record, and only then is every player rated, so each rating sees the attributes he would have
+    // seen right after his own linking. Both steps write one record per player, so each runs on two
+    // threads.
+    links.rescaleLater = true;
+    // The list in one piece of the size it will reach, rather than grown by doubling.
+    playerList.reserve(playerList.count() + m_playerRecords);
     convertEach("People", [&](DatabaseRecord& record) {
         auto* person = dynamic_cast<Person*>(&record);
         if (!person) return;
@@ -75,21 +98,22 @@ void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
             playerList.add(person);
         }
     });
-    // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
-    // linked after him changes them again: rated after the whole pass, each player sees what he would
-    // have seen right after his own linking. Each rating writes only its own record, so the two halves
-    // of the list are rated side by side.
-    const auto rate = [this](int32_t begin, int32_t end) {
+    const auto inHalves = [](int32_t count, const auto& work) {
+        const int32_t middle = count / 2;
+        std::jthread second(work, middle, count);
+        work(0, middle);
+    };
+    inHalves(playerList.count(), [this, version = links.gameVersion](int32_t begin, int32_t end) {
+        for (int32_t i = begin; i < end; ++i)
+            playerList.get(i)->asPlayer()->playerData()->rescalePending(version);
+    });
+    inHalves(playerList.count(), [this](int32_t begin, int32_t end) {
         for (int32_t i = begin; i < end; ++i) {
             Person* person = playerList.get(i);
             PlayerView* player = person->asPlayer();
             player->scoutRating()->calculate(person->personData, player->playerData());
         }
-    };
-    const int32_t count = playerList.count();
-    const int32_t middle = count / 2;
-    std::jthread second(rate, middle, count);
-    rate(0, middle);
+    });
 }
 
 }  // namespace varrow

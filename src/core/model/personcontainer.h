@@ -36,6 +36,8 @@ public:
 private:
     bool m_namesLinked = false;
     std::vector<int32_t> m_humanManagerPositions;
+    // The records read that will be players, for the player list's room.
+    int32_t m_playerRecords = 0;
 
 protected:
     DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;

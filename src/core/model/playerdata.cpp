@@ -1,6 +1,7 @@
 #include "core/model/playerdata.h"
 
 #include <array>
+#include <utility>
 
 #include "core/io/filestream.h"
 #include "core/model/playingdata.h"
@@ -93,10 +94,19 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void PlayerData::resolveReferences(const PlayingDataContainer& table, int16_t gameVersion) {
+    linkPlayingData(table);
+    rescalePending(gameVersion);
+}
+
+void PlayerData::linkPlayingData(const PlayingDataContainer& table) {
     playingData.link(table);
-    if (!playingData) return;
+    m_rescalePending = playingData && playingData->claimConversion();
+}
+
+void PlayerData::rescalePending(int16_t gameVersion) {
+    if (!std::exchange(m_rescalePending, false)) return;
     const int16_t version = gameVersion != 0 ? gameVersion : m_version;
-    playingData->convertAttributes(currentAbility, version);
+    playingData->rescaleAttributes(currentAbility, version);
 }
 
 }  // namespace varrow

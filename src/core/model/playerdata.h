@@ -20,6 +20,11 @@ public:
     // (gameVersion; 0 when no game was read, then the version this part was read with). A stored
     // position outside the table leaves playingData null and converts nothing. Runs once per load.
     void resolveReferences(const PlayingDataContainer& table, int16_t gameVersion);
+    // resolveReferences in two steps, for a pass that rescales many parts side by side: links
+    // playingData and, when this part is the first to claim it, leaves its rescaling pending...
+    void linkPlayingData(const PlayingDataContainer& table);
+    // ...which this then does (nothing when none is pending).
+    void rescalePending(int16_t gameVersion);
 
     // The stored position of the playing data, before resolveReferences links it.
     int32_t storedPlayingDataIndex() const { return playingData.stored(); }
@@ -31,8 +36,10 @@ public:
     int16_t potentialAbility = 0;
 
 private:
-    // The version this part was read with; here, where it fills the room before the link.
+    // The version this part was read with, and whether it has its playing data to rescale; here,
+    // where they fill the room before the link.
     int16_t m_version = 0;
+    bool m_rescalePending = false;
 
 public:
     RecordLink<PlayingData> playingData;
