@@ -82,38 +82,52 @@ void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
     links.namesLinked = links.namesLinked || m_namesLinked;
     // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
     // linked after him changes them again. The pass links in table order and leaves the rescaling
-    // pending with the first claimant of each playing data; the claimants then rescale, each his own
-    // record, and only then is every player rated, so each rating sees the attributes he would have
-    // seen right after his own linking. Both steps write one record per player, so each runs on two
-    // threads.
+    // pending with the first claimant of each playing data; then each player is rescaled and rated,
+    // so each rating sees the attributes he would have seen right after his own linking. Each player
+    // writes only his own records, so the two halves of the list run side by side; only where two
+    // players share a playing data must every rescaling be done before the first rating.
     links.rescaleLater = true;
     // The list in one piece of the size it will reach, rather than grown by doubling.
     playerList.reserve(playerList.count() + m_playerRecords);
+    bool shared = false;
     convertEach("People", [&](DatabaseRecord& record) {
         auto* person = dynamic_cast<Person*>(&record);
         if (!person) return;
         person->resolveReferences(links);
-        if (person->asPlayer()) {
+        if (PlayerView* player = person->asPlayer()) {
             person->playerIndex = playerList.count();
             playerList.add(person);
+            const PlayerData* part = player->playerData();
+            if (part->playingData && !part->hasRescalePending()) shared = true;
         }
     });
-    const auto inHalves = [](int32_t count, const auto& work) {
-        const int32_t middle = count / 2;
-        std::jthread second(work, middle, count);
-        work(0, middle);
+
+    // Every item of the list is a person: it was filled with nothing else just now.
+    const auto playerAt = [this](int32_t i) { return static_cast<Person*>(playerList.item(i)); };
+    const auto rescale = [&playerAt, version = links.gameVersion](int32_t i) {
+        playerAt(i)->asPlayer()->playerData()->rescalePending(version);
     };
-    inHalves(playerList.count(), [this, version = links.gameVersion](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i)
-            playerList.get(i)->asPlayer()->playerData()->rescalePending(version);
-    });
-    inHalves(playerList.count(), [this](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i) {
-            Person* person = playerList.get(i);
-            PlayerView* player = person->asPlayer();
-            player->scoutRating()->calculate(person->personData, player->playerData());
-        }
-    });
+    const auto rate = [&playerAt](int32_t i) {
+        Person* person = playerAt(i);
+        PlayerView* player = person->asPlayer();
+        player->scoutRating()->calculate(person->personData, player->playerData());
+    };
+    const auto inHalves = [count = playerList.count()](const auto& work) {
+        const auto walk = [&work](int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i) work(i);
+        };
+        std::jthread second(walk, count / 2, count);
+        walk(0, count / 2);
+    };
+    if (shared) {
+        inHalves(rescale);
+        inHalves(rate);
+    } else {
+        inHalves([&](int32_t i) {
+            rescale(i);
+            rate(i);
+        });
+    }
 }
 
 }  // namespace varrow

@@ -25,6 +25,7 @@ public:
     void linkPlayingData(const PlayingDataContainer& table);
     // ...which this then does (nothing when none is pending).
     void rescalePending(int16_t gameVersion);
+    bool hasRescalePending() const { return m_rescalePending; }
 
     // The stored position of the playing data, before resolveReferences links it.
     int32_t storedPlayingDataIndex() const { return playingData.stored(); }
