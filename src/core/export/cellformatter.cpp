@@ -90,12 +90,12 @@ void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
     switch (cell.kind) {
         case ExportCellKind::Text:
             break;
-        case ExportCellKind::Number: {
-            char digits[24];
-            const char* end = std::to_chars(digits, digits + sizeof digits, cell.number).ptr;
-            append(out, QByteArrayView(digits, end - digits));
-            break;
-        }
+        case ExportCellKind::Number:
+            // Plain digits and a minus sign, one byte each: nothing to count.
+            out.size = static_cast<int32_t>(
+                std::to_chars(out.bytes, out.bytes + sizeof out.bytes, cell.number).ptr - out.bytes);
+            out.characters = out.size;
+            return;
         case ExportCellKind::Amount:
             formatAmount(cell.number, out);
             break;

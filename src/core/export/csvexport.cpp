@@ -6,45 +6,45 @@
 
 namespace varrow {
 
-void CsvExport::writeField(const QString& text, bool isLast) {
-    writeText(u"\"");
+void CsvExport::writeField(EncodedText& out, const QString& text, bool isLast) {
+    out.text(u"\"");
     if (text.contains(QLatin1Char('"'))) {
         QString quoted = text;
-        writeText(quoted.replace(QLatin1Char('"'), QLatin1String("\"\"")));
+        out.text(quoted.replace(QLatin1Char('"'), QLatin1String("\"\"")));
     } else {
-        writeText(text);
+        out.text(text);
     }
-    writeText(isLast ? QStringView(u"\"") : QStringView(u"\","));
+    out.text(isLast ? QStringView(u"\"") : QStringView(u"\","));
 }
 
-void CsvExport::writeHeaderCell(const QString& text, bool /*isFirst*/, bool isLast) {
-    writeField(text, isLast);
+void CsvExport::writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const {
+    writeField(out, text, place.isLast);
 }
 
-void CsvExport::writeCell(const QString& text, bool /*isFirst*/, bool isLast) {
+void CsvExport::writeCell(EncodedText& out, const QString& text, const CellPlace& place) const {
     // Most cells hold neither a control character nor a quote: one look at each character, and the
     // text goes out as it is.
     const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
-    if (std::none_of(text.begin(), text.end(), special) && !(gameTextCell() && startsLikeFormula(text))) {
-        writeText(u"\"");
-        writeText(text);
-        writeText(isLast ? QStringView(u"\"") : QStringView(u"\","));
+    if (std::none_of(text.begin(), text.end(), special) && !(place.gameText && startsLikeFormula(text))) {
+        out.text(u"\"");
+        out.text(text);
+        out.text(place.isLast ? QStringView(u"\"") : QStringView(u"\","));
         return;
     }
     const QString safe = controlsAsSpaces(text);
     // A name from the saved game is data: the apostrophe keeps a spreadsheet from running it.
-    if (gameTextCell() && startsLikeFormula(safe))
-        writeField(QLatin1Char('\'') + safe, isLast);
+    if (place.gameText && startsLikeFormula(safe))
+        writeField(out, QLatin1Char('\'') + safe, place.isLast);
     else
-        writeField(safe, isLast);
+        writeField(out, safe, place.isLast);
 }
 
-void CsvExport::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool /*isFirst*/,
-                                   bool isLast) {
+void CsvExport::writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t /*characters*/,
+                                   const CellPlace& place) const {
     // Digits, separators and signs: nothing to quote inside.
-    writeUtf8("\"");
-    writeUtf8(utf8);
-    writeUtf8(isLast ? QByteArrayView("\"") : QByteArrayView("\","));
+    out.utf8("\"");
+    out.utf8(utf8);
+    out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
 }
 
 }  // namespace varrow

@@ -11,18 +11,19 @@ public:
     using TextExporter::TextExporter;
 
 protected:
-    void beginHeader() override {}
-    void writeHeaderCell(const QString& text, bool isFirst, bool isLast) override;
-    void endHeader() override { writeLine(); }
-    void beginRows() override {}
-    void beginRow() override {}
-    void writeCell(const QString& text, bool isFirst, bool isLast) override;
-    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
-    void endRow() override { writeLine(); }
-    void endRows() override {}
+    void beginHeader(EncodedText& /*out*/) const override {}
+    void writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void endHeader(EncodedText& out) const override { out.line(); }
+    void beginRows(EncodedText& /*out*/) const override {}
+    void beginRow(EncodedText& /*out*/) const override {}
+    void writeCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t characters,
+                            const CellPlace& place) const override;
+    void endRow(EncodedText& out) const override { out.line(); }
+    void endRows(EncodedText& /*out*/) const override {}
 
 private:
-    void writeField(const QString& text, bool isLast);
+    static void writeField(EncodedText& out, const QString& text, bool isLast);
 };
 
 }  // namespace varrow

@@ -44,6 +44,11 @@ public:
         cell.kind = ExportCellKind::Text;
         cell.text = cellText(row, column);
     }
+    // The cells of a row under the columns given, one a column, in their order. The exporters ask
+    // for rows from two threads at once, so a source must only read here.
+    virtual void rowValues(int32_t row, const std::vector<ExportColumn>& columns, ExportCell* cells) const {
+        for (const ExportColumn& column : columns) cellValue(row, column.index, *cells++);
+    }
 };
 
 }  // namespace varrow

@@ -41,39 +41,40 @@ QString escaped(const QString& text) {
 
 }  // namespace
 
-void HtmlExport::beginHeader() {
-    for (const char* line : PageHead) writeLine(QString::fromLatin1(line));
+void HtmlExport::beginHeader(EncodedText& out) const {
+    for (const char* line : PageHead) out.line(QString::fromLatin1(line));
 }
 
-void HtmlExport::writeHeaderCell(const QString& text, bool /*isFirst*/, bool /*isLast*/) {
-    writeLine(QStringLiteral("<th>") + escaped(text) + QStringLiteral("</th>"));
+void HtmlExport::writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& /*place*/) const {
+    out.line(QStringLiteral("<th>") + escaped(text) + QStringLiteral("</th>"));
 }
 
-void HtmlExport::writeCell(const QString& text, bool /*isFirst*/, bool /*isLast*/) {
-    writeText(u"<td>");
-    writeText(std::any_of(text.begin(), text.end(), needsEscaping) ? escaped(text) : text);
-    writeText(u"</td>\r\n");
+void HtmlExport::writeCell(EncodedText& out, const QString& text, const CellPlace& /*place*/) const {
+    out.text(u"<td>");
+    out.text(std::any_of(text.begin(), text.end(), needsEscaping) ? escaped(text) : text);
+    out.text(u"</td>\r\n");
 }
 
-void HtmlExport::writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) {
+void HtmlExport::writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t characters,
+                                    const CellPlace& place) const {
     // A byte below 0x80 in UTF-8 is that character, so a check of the bytes finds every & < >.
     const auto special = [](char c) { return c == '&' || c == '<' || c == '>'; };
     if (std::any_of(utf8.begin(), utf8.end(), special)) {
-        TextExporter::writeFormattedCell(utf8, characters, isFirst, isLast);
+        TextExporter::writeFormattedCell(out, utf8, characters, place);
         return;
     }
-    writeUtf8("<td>");
-    writeUtf8(utf8);
-    writeUtf8("</td>\r\n");
+    out.utf8("<td>");
+    out.utf8(utf8);
+    out.utf8("</td>\r\n");
 }
 
-void HtmlExport::endRows() {
-    writeLine(QStringLiteral("</table>"));
-    writeLine(QStringLiteral("<p class=\"defaulttext\">"));
-    writeLine(QStringLiteral("Exported by <a href=\"") + VarrowWebSite + QStringLiteral("\">Varrow</a>"));
-    writeLine(QStringLiteral("</p>"));
-    writeLine(QStringLiteral("</body>"));
-    writeLine(QStringLiteral("</html>"));
+void HtmlExport::endRows(EncodedText& out) const {
+    out.line(u"</table>");
+    out.line(u"<p class=\"defaulttext\">");
+    out.line(QStringLiteral("Exported by <a href=\"") + VarrowWebSite + QStringLiteral("\">Varrow</a>"));
+    out.line(u"</p>");
+    out.line(u"</body>");
+    out.line(u"</html>");
 }
 
 }  // namespace varrow

@@ -13,15 +13,16 @@ public:
     using TextExporter::TextExporter;
 
 protected:
-    void beginHeader() override;
-    void writeHeaderCell(const QString& text, bool isFirst, bool isLast) override;
-    void endHeader() override { writeLine(QStringLiteral("</tr>")); }
-    void beginRows() override {}
-    void beginRow() override { writeLine(QStringLiteral("<tr class=\"normal\">")); }
-    void writeCell(const QString& text, bool isFirst, bool isLast) override;
-    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
-    void endRow() override { writeLine(QStringLiteral("</tr>")); }
-    void endRows() override;
+    void beginHeader(EncodedText& out) const override;
+    void writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void endHeader(EncodedText& out) const override { out.line(u"</tr>"); }
+    void beginRows(EncodedText& /*out*/) const override {}
+    void beginRow(EncodedText& out) const override { out.line(u"<tr class=\"normal\">"); }
+    void writeCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t characters,
+                            const CellPlace& place) const override;
+    void endRow(EncodedText& out) const override { out.line(u"</tr>"); }
+    void endRows(EncodedText& out) const override;
 };
 
 }  // namespace varrow

@@ -38,33 +38,42 @@ int32_t ResultListSource::rowCount() const {
     return m_search.count();
 }
 
-void ResultListSource::enterRow(int32_t row) const {
-    m_lastRow = row;
-    m_search.prefetchAhead(row);
+std::optional<PlayerRow> ResultListSource::playerRowAt(int32_t row) const {
     Person* person = m_search.rowPlayer(row);
     // Only players are listed, so the player view is always there.
     const PlayerView* player = person ? person->asPlayer() : nullptr;
-    m_person = person;
-    m_playerData = player ? player->playerData() : nullptr;
-    m_scoutRating = player ? player->scoutRating() : nullptr;
+    if (!player) return std::nullopt;
+    const SaveGameDatabase* database = m_search.database();
+    return PlayerRow{*person, player->playerData(), player->scoutRating(),
+                     database ? database->gameDate : NoGameDate, m_search.rowSimilarity(row)};
 }
 
 QString ResultListSource::cellText(int32_t row, int32_t column) const {
-    if (row != m_lastRow) enterRow(row);
     return m_search.cellText(row, column);
 }
 
 void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) const {
-    if (row != m_lastRow) enterRow(row);
+    const std::optional<PlayerRow> values = playerRowAt(row);
+    fillCell(row, values ? &*values : nullptr, column, cell);
+}
+
+void ResultListSource::rowValues(int32_t row, const std::vector<ExportColumn>& columns,
+                                 ExportCell* cells) const {
+    m_search.prefetchAhead(row);
+    const std::optional<PlayerRow> values = playerRowAt(row);
+    for (const ExportColumn& column : columns)
+        fillCell(row, values ? &*values : nullptr, column.index, *cells++);
+}
+
+void ResultListSource::fillCell(int32_t row, const PlayerRow* player, int32_t column,
+                                ExportCell& cell) const {
     const ResultColumn* c = resultColumn(column);
-    if (!c || !m_person) {
+    if (!c || !player) {
         cell.kind = ExportCellKind::Text;
         cell.text = QString();
         return;
     }
-    const SaveGameDatabase* database = m_search.database();
-    const PlayerRow values{*m_person, m_playerData, m_scoutRating, database ? database->gameDate : NoGameDate,
-                           m_search.rowSimilarity(row)};
+    const PlayerRow& values = *player;
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;
@@ -84,8 +93,8 @@ void ResultListSource::cellValue(int32_t row, int32_t column, ExportCell& cell) 
             break;
         case ColumnKind::Rating:
             cell.kind = ExportCellKind::Rating;
-            cell.rating = m_scoutRating ? m_scoutRating->bestRating : 0.0;
-            cell.ratingTag = m_scoutRating ? m_scoutRating->bestTag() : nullptr;
+            cell.rating = values.m_scoutRating ? values.m_scoutRating->bestRating : 0.0;
+            cell.ratingTag = values.m_scoutRating ? values.m_scoutRating->bestTag() : nullptr;
             break;
         case ColumnKind::Percent:
             // Only the few rows of a similar-players search have one.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "core/export/exportsource.h"
 #include "core/search/columnlayout.h"
+#include "core/search/resultcolumns.h"
 
 namespace varrow {
 
-class Person;
-class PlayerData;
-class PlayerScoutRating;
 class ResultList;
 
 // The result list as an export source: the layout's visible columns under their titles, the rows in
@@ -22,18 +22,18 @@ public:
     QString cellText(int32_t row, int32_t column) const override;
     // Numbers, amounts, dates and the rating as values; names and other texts as cellText.
     void cellValue(int32_t row, int32_t column, ExportCell& cell) const override;
+    // The records of the row's player are looked up once for all its cells; the records of the rows a
+    // little further down are fetched meanwhile.
+    void rowValues(int32_t row, const std::vector<ExportColumn>& columns, ExportCell* cells) const override;
 
 private:
-    // The exporters walk the rows in order, cell by cell: the records of a row are looked up once,
-    // when its first cell is asked for.
-    void enterRow(int32_t row) const;
+    // The values of the row's player; none outside the list.
+    std::optional<PlayerRow> playerRowAt(int32_t row) const;
+    // One cell of the row whose player's values are given (nullptr: an empty cell).
+    void fillCell(int32_t row, const PlayerRow* player, int32_t column, ExportCell& cell) const;
 
     const ResultList& m_search;
     const ColumnLayout& m_layout;
-    mutable int32_t m_lastRow = -1;
-    mutable const Person* m_person = nullptr;
-    mutable const PlayerData* m_playerData = nullptr;
-    mutable const PlayerScoutRating* m_scoutRating = nullptr;
 };
 
 }  // namespace varrow

@@ -3,7 +3,6 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <future>
 
 #include "core/base/errors.h"
@@ -13,8 +12,7 @@ namespace varrow {
 
 namespace {
 
-constexpr qsizetype BufferSize = 64 * 1024;
-// Rows whose cells are fetched in one go while the rows before them are written.
+// Rows one core writes in one go while the other writes the next so many.
 constexpr int32_t BlockRows = 1024;
 
 [[noreturn]] void raiseWriteError(const QIODevice& output) {
@@ -47,31 +45,50 @@ int32_t TextExporter::columnWidth(int32_t i) const {
                                                                      : 0;
 }
 
-void TextExporter::setColumnWidth(int32_t i, int32_t width) {
-    if (i < 0) return;
-    if (static_cast<size_t>(i) >= m_columnWidths.size()) m_columnWidths.resize(static_cast<size_t>(i) + 1);
-    m_columnWidths[static_cast<size_t>(i)] = width;
-}
-
 void TextExporter::collectColumns() {
-    for (const ExportColumn& column : m_tree->visibleColumns()) addColumn(column);
+    m_columns = m_tree->visibleColumns();
+    m_places.clear();
+    const auto count = static_cast<int32_t>(m_columns.size());
+    for (int32_t i = 0; i < count; ++i)
+        m_places.push_back({i, i == 0, i == count - 1, m_columns[static_cast<size_t>(i)].gameText});
 }
 
-int32_t TextExporter::cellWidth(const ExportCell& cell) const {
-    if (cell.kind == ExportCellKind::Text) return characterCount(cell.text);
+struct TextExporter::RowBlock {
+    std::vector<ExportCell> cells;
     CellFormatter::Formatted formatted;
+    EncodedText text;
+};
+
+int32_t TextExporter::cellWidth(const ExportCell& cell, CellFormatter::Formatted& formatted) const {
+    if (cell.kind == ExportCellKind::Text) return characterCount(cell.text);
     m_formatter->format(cell, formatted);
     return formatted.characters;
 }
 
+std::vector<int32_t> TextExporter::measureRows(int32_t first, int32_t end, RowBlock& block) const {
+    std::vector<int32_t> widths(m_columns.size(), 0);
+    block.cells.resize(m_columns.size());
+    for (int32_t row = first; row < end; ++row) {
+        m_tree->rowValues(row, m_columns, block.cells.data());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            widths[i] = std::max(widths[i], cellWidth(block.cells[i], block.formatted));
+    }
+    return widths;
+}
+
 void TextExporter::measureColumns() {
-    for (int32_t i = 0; i < columnCount(); ++i) setColumnWidth(i, characterCount(m_columns[i].caption));
+    m_columnWidths.resize(m_columns.size());
+    for (size_t i = 0; i < m_columns.size(); ++i) m_columnWidths[i] = characterCount(m_columns[i].caption);
+    // The two halves of the rows side by side.
     const int32_t rows = m_tree->rowCount();
-    for (int32_t row = 0; row < rows; ++row)
-        for (int32_t i = 0; i < columnCount(); ++i) {
-            m_tree->cellValue(row, columnIndex(i), m_cell);
-            setColumnWidth(i, std::max(columnWidth(i), cellWidth(m_cell)));
-        }
+    const int32_t middle = rows / 2;
+    RowBlock firstHalf;
+    RowBlock secondHalf;
+    auto second = std::async(std::launch::async, [&] { return measureRows(middle, rows, secondHalf); });
+    const std::vector<int32_t> first = measureRows(0, middle, firstHalf);
+    const std::vector<int32_t> rest = second.get();
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        m_columnWidths[i] = std::max({m_columnWidths[i], first[i], rest[i]});
 }
 
 void TextExporter::exportTo(const QString& fileName) {
@@ -89,110 +106,75 @@ void TextExporter::exportTo(const QString& fileName) {
 
 void TextExporter::exportTo(QIODevice& output) {
     if (!m_tree) return;
-    m_columns.clear();
     m_columnWidths.clear();
-    m_output = &output;
-    m_pending.resize(BufferSize);
-    m_pendingSize = 0;
     m_formatter = std::make_unique<CellFormatter>();
 
     collectColumns();
     if (measuresColumns()) measureColumns();
-    const int32_t last = columnCount() - 1;
 
-    beginHeader();
-    for (int32_t i = 0; i <= last; ++i) writeHeaderCell(m_columns[i].caption, i == 0, i == last);
-    endHeader();
-
-    beginRows();
-    // The cells of the next block of rows are fetched on the other processor core while this block
-    // is written; the rows still go out one after another, in display order.
-    const int32_t rows = m_tree->rowCount();
-    const auto fetch = [this](int32_t first, int32_t end, std::vector<ExportCell> cells) {
-        cells.resize(static_cast<size_t>(end - first) * m_columns.size());
-        auto cell = cells.begin();
-        for (int32_t row = first; row < end; ++row)
-            for (const ExportColumn& column : m_columns) m_tree->cellValue(row, column.index, *cell++);
-        return cells;
-    };
-    // Two blocks of cells take turns: the one just written is filled again with the rows after the
-    // next. A fresh block for every 1024 rows of 107 columns would be megabytes of new pages each time.
-    std::vector<ExportCell> cells;
-    std::vector<ExportCell> written;
-    std::future<std::vector<ExportCell>> next;
-    for (int32_t first = 0; first < rows; first += BlockRows) {
-        const int32_t end = std::min(rows, first + BlockRows);
-        cells = next.valid() ? next.get() : fetch(first, end, std::move(cells));
-        if (end < rows)
-            next = std::async(std::launch::async, fetch, end, std::min(rows, end + BlockRows),
-                              std::move(written));
-        writeRows(cells, end - first);
-        written = std::move(cells);
-    }
-    endRows();
-    flush();
-    m_output = nullptr;
+    EncodedText text;
+    beginHeader(text);
+    for (int32_t i = 0; i < columnCount(); ++i) writeHeaderCell(text, m_columns[i].caption, place(i));
+    endHeader(text);
+    beginRows(text);
+    write(output, text);
+    writeAllRows(output);
+    text.clear();
+    endRows(text);
+    write(output, text);
 }
 
-void TextExporter::writeRows(const std::vector<ExportCell>& cells, int32_t rows) {
-    const int32_t last = columnCount() - 1;
-    auto cell = cells.begin();
-    for (int32_t row = 0; row < rows; ++row) {
-        beginRow();
-        for (int32_t i = 0; i <= last; ++i, ++cell) {
-            m_gameTextCell = m_columns[i].gameText;
-            if (cell->kind == ExportCellKind::Text) {
-                writeCell(cell->text, i == 0, i == last);
+void TextExporter::writeAllRows(QIODevice& output) const {
+    // Each core writes every other block of rows into its own text; the two go out one after the
+    // other, so the file reads in display order. Each block's memory is used again for the next:
+    // a fresh one for every 1024 rows of 107 columns would be megabytes of new pages each time.
+    const int32_t rows = m_tree->rowCount();
+    RowBlock mine;
+    RowBlock other;
+    for (int32_t first = 0; first < rows; first += 2 * BlockRows) {
+        const int32_t middle = std::min(rows, first + BlockRows);
+        const int32_t end = std::min(rows, middle + BlockRows);
+        std::future<void> next;
+        if (middle < end)
+            next = std::async(std::launch::async,
+                              [&, middle, end] { writeRows(middle, end, other, other.text); });
+        writeRows(first, middle, mine, mine.text);
+        write(output, mine.text);
+        if (!next.valid()) continue;
+        next.get();
+        write(output, other.text);
+    }
+}
+
+void TextExporter::writeRows(int32_t first, int32_t end, RowBlock& block, EncodedText& out) const {
+    out.clear();
+    const size_t columns = m_columns.size();
+    block.cells.resize(columns);
+    for (int32_t row = first; row < end; ++row) {
+        m_tree->rowValues(row, m_columns, block.cells.data());
+        beginRow(out);
+        for (size_t i = 0; i < columns; ++i) {
+            const ExportCell& cell = block.cells[i];
+            const CellPlace where = place(static_cast<int32_t>(i));
+            if (cell.kind == ExportCellKind::Text) {
+                writeCell(out, cell.text, where);
             } else {
-                m_formatter->format(*cell, m_formatted);
-                writeFormattedCell(m_formatted.view(), m_formatted.characters, i == 0, i == last);
+                m_formatter->format(cell, block.formatted);
+                writeFormattedCell(out, block.formatted.view(), block.formatted.characters, where);
             }
         }
-        m_gameTextCell = false;
-        endRow();
+        endRow(out);
     }
 }
 
-void TextExporter::writeText(QStringView text) {
-    const auto needed = static_cast<size_t>(m_encoder.requiredSpace(text.size()));
-    if (m_pendingSize + needed > m_pending.size()) {
-        flush();
-        if (needed > m_pending.size()) m_pending.resize(needed);
-    }
-    char* end = m_encoder.appendToBuffer(m_pending.data() + m_pendingSize, text);
-    m_pendingSize = static_cast<size_t>(end - m_pending.data());
+void TextExporter::writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t /*characters*/,
+                                      const CellPlace& place) const {
+    writeCell(out, QString::fromUtf8(utf8), place);
 }
 
-void TextExporter::writeUtf8(QByteArrayView bytes) {
-    const auto size = static_cast<size_t>(bytes.size());
-    if (m_pendingSize + size > m_pending.size()) {
-        flush();
-        if (size > m_pending.size()) m_pending.resize(size);
-    }
-    char* out = m_pending.data() + m_pendingSize;
-    // Most pieces are a cell's few digits or a quote: a plain loop costs less than a call.
-    if (size <= 16)
-        for (size_t i = 0; i < size; ++i) out[i] = bytes.data()[i];
-    else
-        std::memcpy(out, bytes.data(), size);
-    m_pendingSize += size;
-}
-
-void TextExporter::writeFormattedCell(QByteArrayView utf8, int32_t /*characters*/, bool isFirst,
-                                      bool isLast) {
-    writeCell(QString::fromUtf8(utf8), isFirst, isLast);
-}
-
-void TextExporter::writeLine(QStringView text) {
-    writeText(text);
-    writeText(u"\r\n");
-}
-
-void TextExporter::flush() {
-    if (m_pendingSize == 0) return;
-    const auto size = static_cast<qint64>(m_pendingSize);
-    if (m_output->write(m_pending.data(), size) != size) raiseWriteError(*m_output);
-    m_pendingSize = 0;
+void TextExporter::write(QIODevice& output, const EncodedText& text) {
+    const auto size = static_cast<qint64>(text.size());
+    if (size > 0 && output.write(text.data(), size) != size) raiseWriteError(output);
 }
 
 }  // namespace varrow

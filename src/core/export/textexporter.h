@@ -1,23 +1,36 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringView>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/export/cellformatter.h"
+#include "core/export/encodedtext.h"
 #include "core/export/exportsource.h"
 
 class QIODevice;
 
 namespace varrow {
 
+// Where a cell goes in its row.
+struct CellPlace {
+    int32_t column = 0;  // the export position, 0 .. columnCount() - 1
+    bool isFirst = false;
+    bool isLast = false;
+    // The cell shows text from the saved game (a name).
+    bool gameText = false;
+};
+
 // Writes the result list, as the user sees it, in one text format: the visible columns in display
 // order, a header line of captions, then every row. Subclasses supply the eight writing steps.
 // Output is UTF-8 with CR LF line ends.
+//
+// Both processor cores write rows: each turns a block of rows into text of its own, and the blocks
+// go out in display order. So the steps are const: a step writes to the text it is given and keeps
+// nothing of one row for the next.
 class TextExporter {
 public:
     // The source is not owned; without one, Export writes nothing.
@@ -45,49 +58,41 @@ protected:
     // which doubles the cost of an export, so formats that do not pad skip it.
     virtual bool measuresColumns() const { return false; }
 
-    virtual void beginHeader() = 0;
-    virtual void writeHeaderCell(const QString& text, bool isFirst, bool isLast) = 0;
-    virtual void endHeader() = 0;
-    virtual void beginRows() = 0;
-    virtual void beginRow() = 0;
-    virtual void writeCell(const QString& text, bool isFirst, bool isLast) = 0;
+    virtual void beginHeader(EncodedText& out) const = 0;
+    virtual void writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const = 0;
+    virtual void endHeader(EncodedText& out) const = 0;
+    virtual void beginRows(EncodedText& out) const = 0;
+    virtual void beginRow(EncodedText& out) const = 0;
+    virtual void writeCell(EncodedText& out, const QString& text, const CellPlace& place) const = 0;
     // A number, amount, date or rating cell, already written out as UTF-8 text of so many
     // characters. By default it goes to writeCell as a text.
-    virtual void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast);
-    virtual void endRow() = 0;
-    virtual void endRows() = 0;
-
-    // Encode straight into the output buffer: an export of every player writes millions of cells.
-    void writeText(QStringView text);
-    void writeLine(QStringView text = {});
-    // UTF-8 bytes as they are.
-    void writeUtf8(QByteArrayView bytes);
-
-    // Whether the cell being written shows text from the saved game.
-    bool gameTextCell() const { return m_gameTextCell; }
+    virtual void writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t characters,
+                                    const CellPlace& place) const;
+    virtual void endRow(EncodedText& out) const = 0;
+    virtual void endRows(EncodedText& out) const = 0;
 
 private:
+    // The cells of a block of rows, as one core fetches them.
+    struct RowBlock;
+
     void collectColumns();
     void measureColumns();
-    void addColumn(const ExportColumn& column) { m_columns.push_back(column); }
-    void setColumnWidth(int32_t i, int32_t width);
-    void flush();
-    // Writes rows of cells, columnCount() cells a row, in export column order.
-    void writeRows(const std::vector<ExportCell>& cells, int32_t rows);
+    // The widest cell of each column in rows [first, end), in characters.
+    std::vector<int32_t> measureRows(int32_t first, int32_t end, RowBlock& block) const;
+    // The rows [first, end) as text, appended to out.
+    void writeRows(int32_t first, int32_t end, RowBlock& block, EncodedText& out) const;
+    // Every row, each core taking blocks of them in turn, written out in display order.
+    void writeAllRows(QIODevice& output) const;
     // The cell's width in characters, as written.
-    int32_t cellWidth(const ExportCell& cell) const;
+    int32_t cellWidth(const ExportCell& cell, CellFormatter::Formatted& formatted) const;
+    CellPlace place(int32_t i) const { return m_places[static_cast<size_t>(i)]; }
+    // Writes the text to the device; raises StreamError when it cannot.
+    static void write(QIODevice& output, const EncodedText& text);
 
     const ExportSource* m_tree;
     std::vector<ExportColumn> m_columns;
+    std::vector<CellPlace> m_places;
     std::vector<int32_t> m_columnWidths;
-    QIODevice* m_output = nullptr;
-    // Encoded text not yet written: the first m_pendingSize bytes of m_pending.
-    std::vector<char> m_pending;
-    size_t m_pendingSize = 0;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
-    bool m_gameTextCell = false;
-    ExportCell m_cell;
-    CellFormatter::Formatted m_formatted;
     // Made for each export, so that it follows the user's locale of the moment.
     std::unique_ptr<CellFormatter> m_formatter;
 };

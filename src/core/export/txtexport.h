@@ -12,21 +12,21 @@ public:
 
 protected:
     bool measuresColumns() const override { return true; }
-    void beginHeader() override { currentColumn = 0; }
-    void writeHeaderCell(const QString& text, bool isFirst, bool isLast) override;
-    void endHeader() override { writeLine(); }
-    void beginRows() override;
-    void beginRow() override { currentColumn = 0; }
-    void writeCell(const QString& text, bool isFirst, bool isLast) override;
-    void writeFormattedCell(QByteArrayView utf8, int32_t characters, bool isFirst, bool isLast) override;
-    void endRow() override { writeLine(); }
-    void endRows() override {}
+    void beginHeader(EncodedText& /*out*/) const override {}
+    void writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void endHeader(EncodedText& out) const override { out.line(); }
+    void beginRows(EncodedText& out) const override;
+    void beginRow(EncodedText& /*out*/) const override {}
+    void writeCell(EncodedText& out, const QString& text, const CellPlace& place) const override;
+    void writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t characters,
+                            const CellPlace& place) const override;
+    void endRow(EncodedText& out) const override { out.line(); }
+    void endRows(EncodedText& /*out*/) const override {}
 
 private:
-    void writePadded(const QString& text, bool isLast);
-    void pad(int32_t characters, bool isLast);
-
-    int32_t currentColumn = 0;
+    void writePadded(EncodedText& out, const QString& text, const CellPlace& place) const;
+    // Fills the cell up to its column's width, then the separator unless it is the last.
+    void pad(EncodedText& out, int32_t characters, const CellPlace& place) const;
 };
 
 }  // namespace varrow

@@ -7,12 +7,14 @@
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
+#include "core/model/nation.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
 #include "core/model/personname.h"
 #include "core/model/playerdata.h"
 #include "core/model/playerinfotext.h"
 #include "core/model/playerscoutrating.h"
+#include "core/model/team.h"
 #include "core/search/textranks.h"
 
 namespace varrow {
@@ -257,25 +259,38 @@ PlayerRow ResultList::rowOf(int32_t result) const {
 }
 
 void ResultList::prefetchAhead(int32_t row) const {
-    // Two steps: the person records further down, and the records hanging off the persons fetched
-    // at an earlier row, whose pointers are in the cache by now.
-    constexpr int32_t PersonDistance = 16;
-    constexpr int32_t RecordDistance = 8;
-    if (const Person* far = rowPlayer(row + PersonDistance)) {
-        const char* bytes = reinterpret_cast<const char*>(far);
-        for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64)
-            platform::prefetch(bytes + offset);
-    }
-    Person* near = rowPlayer(row + RecordDistance);
-    if (!near) return;
-    const PlayerView* player = near->asPlayer();
-    const PlayerData* data = player->playerData();
-    for (const void* record :
-         {static_cast<const void*>(data), static_cast<const void*>(data ? data->playingData : nullptr),
-          static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
-          static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
-          static_cast<const void*>(near->commonName)})
+    // A row's cells read a chain of records, each found through the one before: the player's place
+    // in the fill, the person, the records he points to, his team's club and the letters of the names.
+    // Each link is fetched a few rows before the next one is, when the pointer to it is in the cache.
+    const std::vector<int32_t>& shown = shownRows();
+    const auto fetch = [](const void* record) {
         if (record) platform::prefetch(record);
+    };
+    if (const size_t slot = static_cast<size_t>(row) + 32; slot < shown.size())
+        fetch(&m_results[static_cast<size_t>(shown[slot])]);
+    if (const Person* far = rowPlayer(row + 16)) {
+        const char* bytes = reinterpret_cast<const char*>(far);
+        for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64) fetch(bytes + offset);
+    }
+    if (Person* near = rowPlayer(row + 8)) {
+        const PlayerView* player = near->asPlayer();
+        const PlayerData* data = player->playerData();
+        for (const void* record :
+             {static_cast<const void*>(data), static_cast<const void*>(data ? data->playingData : nullptr),
+              static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
+              static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
+              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team),
+              static_cast<const void*>(near->nation)})
+            fetch(record);
+    }
+    if (const Person* next = rowPlayer(row + 4)) {
+        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
+            if (name) fetch(name->name.constData());
+        if (next->nation) fetch(next->nation->name.constData());
+        if (next->team) fetch(next->team->owner);
+    }
+    if (const Person* close = rowPlayer(row + 2); close && close->team && close->team->owner)
+        fetch(close->team->owner->name.constData());
 }
 
 QString ResultList::cellText(int32_t row, int32_t column) const {
@@ -350,16 +365,24 @@ QString ResultList::nameOf(int32_t result) const {
 std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     std::vector<uint32_t> ranks;
-    if (!c || c->kind != ColumnKind::Text) return ranks;
-    const bool ranked =
-        m_database && std::all_of(m_results.begin(), m_results.end(), [&](const Person* person) {
-            return PlayerRanks::isRanked(*m_database, *person);
-        });
-    if (ranked) {
+    if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
+    // Where every listed player is one of the bound game's, his place in the game's list finds his
+    // rank; each person is read once for both.
+    std::vector<int32_t> places;
+    if (m_database) {
+        places.reserve(m_results.size());
+        for (const Person* person : m_results) {
+            if (!PlayerRanks::isRanked(*m_database, *person)) {
+                places.clear();
+                break;
+            }
+            places.push_back(person->playerIndex);
+        }
+    }
+    if (!places.empty()) {
         const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
-        ranks.reserve(m_results.size());
-        for (const Person* person : m_results)
-            ranks.push_back(game[static_cast<size_t>(person->playerIndex)]);
+        ranks.reserve(places.size());
+        for (const int32_t place : places) ranks.push_back(game[static_cast<size_t>(place)]);
         return ranks;
     }
     std::vector<QString> texts;
@@ -370,17 +393,19 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
 
 const std::vector<int32_t>& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
-        // Players of equal names keep their order in the fill, as a stable sort would leave them.
+        // A counting sort by rank: players of equal names keep their order in the fill, as a stable
+        // sort would leave them.
         const std::vector<uint32_t> ranks = textRanks(NameColumn);
-        std::vector<uint64_t> keyed(ranks.size());
-        for (size_t i = 0; i < ranks.size(); ++i) keyed[i] = uint64_t{ranks[i]} << 32 | i;
-        std::sort(keyed.begin(), keyed.end());
-        m_nameOrder.resize(keyed.size());
-        m_nameTies.assign(keyed.size(), false);
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            m_nameOrder[i] = static_cast<int32_t>(keyed[i] & 0xFFFFFFFFu);
-            m_nameTies[i] = i > 0 && (keyed[i] >> 32) == (keyed[i - 1] >> 32);
-        }
+        const uint32_t highest = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+        std::vector<uint32_t> starts(size_t{highest} + 2, 0);
+        for (const uint32_t rank : ranks) ++starts[size_t{rank} + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        m_nameOrder.resize(ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i) m_nameOrder[starts[ranks[i]]++] = static_cast<int32_t>(i);
+        m_nameTies.assign(ranks.size(), false);
+        for (size_t i = 1; i < ranks.size(); ++i)
+            m_nameTies[i] =
+                ranks[static_cast<size_t>(m_nameOrder[i])] == ranks[static_cast<size_t>(m_nameOrder[i - 1])];
     }
     return m_nameOrder;
 }

@@ -154,6 +154,31 @@ TEST(Exporters, TextIsUtf8AndPaddingCountsCharacters) {
     EXPECT_NE(exportBytes<HtmlExport>(list).find("<td>Åsa Öberg</td>\r\n"), std::string::npos);
 }
 
+// Rows are written in blocks by two threads; a list of a few blocks and a part of one shows every
+// row once, in display order, and the widest cell of any block sets a padded column's width.
+TEST(Exporters, ManyRowsGoOutOnceAndInDisplayOrder) {
+    FakeList list;
+    list.captions = {"Name", "Club"};
+    list.visible = {0, 1};
+    constexpr int Rows = 5000;
+    constexpr int Widest = 4321;  // in the second half and in a block the other thread writes
+    for (int i = 0; i < Rows; ++i)
+        list.rows.push_back({QStringLiteral("Player %1").arg(i),
+                             i == Widest ? QStringLiteral("Athletic Club of Ages") : QStringLiteral("Club")});
+
+    std::string csv = "\"Name\",\"Club\"\r\n";
+    std::string txt = "Name        | Club                 \r\n" + std::string(35, '-') + "\r\n";
+    for (int i = 0; i < Rows; ++i) {
+        const std::string name = "Player " + std::to_string(i);
+        const std::string club = i == Widest ? "Athletic Club of Ages" : "Club";
+        csv += "\"" + name + "\",\"" + club + "\"\r\n";
+        txt += name + std::string(11 - name.size(), ' ') + " | " + club + std::string(21 - club.size(), ' ') +
+               "\r\n";
+    }
+    EXPECT_EQ(exportBytes<CsvExport>(list), csv);
+    EXPECT_EQ(exportBytes<TxtExport>(list), txt);
+}
+
 TEST(Exporters, CreateExporterByExtension) {
     struct Case {
         const char* extension;

@@ -93,6 +93,21 @@ TEST_F(VarrowSearchTest, SortsAreStableInBothDirections) {
     EXPECT_EQ(listed(), (V{Tomas, Anna, John, Al, Pia, Bebeto}));
 }
 
+TEST_F(VarrowSearchTest, EqualNamesKeepTheirOrderInBothDirections) {
+    // Al listed twice: the same name at positions 0 and 2 of the fill.
+    search.setResults({person(Al), person(Tomas), person(Al)});
+    const auto positions = [&] {
+        V shown;
+        for (int32_t row = 0; row < search.count(); ++row) shown.push_back(search.resultOfRow(row));
+        return shown;
+    };
+    EXPECT_EQ(positions(), (V{0, 2, 1}));  // "SMITHERS, Al" twice, "Varek, Tomas"
+    search.sortBy(NameColumn, SortDirection::Descending);
+    EXPECT_EQ(positions(), (V{1, 0, 2}));
+    search.sortBy(NameColumn, SortDirection::Ascending);
+    EXPECT_EQ(positions(), (V{0, 2, 1}));
+}
+
 TEST_F(VarrowSearchTest, ContractEndPutsPlayersWithoutAClubContractFirst) {
     sources.fillAllPlayers();
     search.clickHeader(ContractEndColumn);
