@@ -121,9 +121,8 @@ int main(int argc, char** argv) {
     const int64_t filledKb = residentKilobytes();
 
     // The quick filter, a key at a time as a person types, the list painted after each key; then the
-    // keys taken back. A fill has its players' texts folded on the other core while nobody filters:
-    // a key at once after the fill waits for what is left of that; a person reaching for the field
-    // after half a second finds it done.
+    // keys taken back. Every player's text is folded once for the game, as the last step of the load,
+    // so a key at once after a fill should cost what a key half a second later costs.
     QLineEdit& field = window.filterField();
     field.setFocus();
     const auto key = [&](const char* text) {

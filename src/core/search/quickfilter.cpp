@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <future>
+#include <new>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -153,69 +155,109 @@ void appendFolded(QString& folded, QStringView text) {
     folded.resize(out - folded.constData());
 }
 
-QuickFilter::~QuickFilter() {
-    dropTexts();
+void QuickFilter::Texts::fold(int32_t begin, int32_t end, const AppendText& appendText) {
+    clear();
+    starts.reserve(static_cast<size_t>(end - begin) + 1);
+    // About what a name, a club and a nation take; the buffer grows where they take more.
+    all.reserve(qsizetype{end - begin} * 48);
+    QString text;
+    for (int32_t i = begin; i < end; ++i) {
+        starts.push_back(all.size());
+        text.truncate(0);  // keeps the memory, unlike clear()
+        appendText(i, text);
+        appendFolded(all, text);
+    }
+    starts.push_back(all.size());
 }
 
-void QuickFilter::dropTexts() {
-    if (m_preparing.valid()) m_preparing.wait();
-    m_preparing = {};
-    // The memory stays for the next fill: a fresh buffer costs its pages again.
-    m_texts.truncate(0);
-    m_starts.clear();
+void QuickFilter::Texts::foldOnTwoCores(int32_t count, const AppendText& appendText) {
+    const int32_t middle = count / 2;
+    Texts second;
+    // Joined also when the first half raises: the future of std::async waits as it goes.
+    std::future<void> helper =
+        std::async(std::launch::async, [&] { second.fold(middle, count, appendText); });
+    clear();
+    all.reserve(qsizetype{count} * 48);
+    fold(0, middle, appendText);
+    helper.get();
+    // The first half ends where the second begins.
+    starts.pop_back();
+    const qsizetype offset = all.size();
+    all += second.all;
+    starts.reserve(static_cast<size_t>(count) + 1);
+    for (const qsizetype start : second.starts) starts.push_back(offset + start);
+}
+
+void QuickFilter::Texts::clear() {
+    all.truncate(0);
+    starts.clear();
+}
+
+void QuickFilter::setGameTexts(int32_t count, AppendText appendText) {
+    // The fill refers to the texts that go.
+    setFill(0, {});
+    m_gameTexts.clear();
+    m_gameCount = std::max(count, 0);
+    m_gameText = std::move(appendText);
+    if (m_gameCount == 0) return;
+    try {
+        m_gameTexts.foldOnTwoCores(m_gameCount, m_gameText);
+    } catch (const std::bad_alloc&) {
+        // Left unfolded: the first key tries again, and says so if it fails too.
+        m_gameTexts.clear();
+    }
+}
+
+void QuickFilter::setFill(std::vector<int32_t> gameIndexes) {
+    m_fillText = {};
+    m_fillTexts.clear();
+    m_count = static_cast<int32_t>(gameIndexes.size());
+    m_gameIndexes = std::move(gameIndexes);
+    m_kept.clear();
+    m_keptCount = 0;
+    if (active()) findKept(QString());
 }
 
 void QuickFilter::setFill(int32_t count, AppendText appendText) {
-    dropTexts();
+    m_gameIndexes.clear();
+    m_fillTexts.clear();
+    m_fillText = std::move(appendText);
     m_count = count;
-    m_appendText = std::move(appendText);
     m_kept.clear();
     m_keptCount = 0;
-    if (active())
-        findKept(QString());
-    else if (count > 0)
-        m_preparing = std::async(std::launch::async, [this] { foldTexts(); });
+    if (active()) findKept(QString());
 }
 
-void QuickFilter::foldTexts() {
-    m_texts.truncate(0);
-    m_starts.clear();
-    m_starts.reserve(static_cast<size_t>(m_count) + 1);
-    // About what a name, a club and a nation take; the buffer grows where they take more.
-    m_texts.reserve(qsizetype{m_count} * 48);
-    QString text;
-    for (int32_t i = 0; i < m_count; ++i) {
-        m_starts.push_back(m_texts.size());
-        text.truncate(0);  // keeps the memory, unlike clear()
-        m_appendText(i, text);
-        appendFolded(m_texts, text);
+const QuickFilter::Texts& QuickFilter::searchedTexts() {
+    if (m_gameIndexes.empty()) {
+        if (!m_fillTexts.folded(m_count)) m_fillTexts.fold(0, m_count, m_fillText);
+        return m_fillTexts;
     }
-    m_starts.push_back(m_texts.size());
+    // After a folding that ran out of memory, they are folded here.
+    if (!m_gameTexts.folded(m_gameCount)) m_gameTexts.fold(0, m_gameCount, m_gameText);
+    return m_gameTexts;
 }
 
-QStringView QuickFilter::textOf(size_t result) const {
-    return QStringView(m_texts).mid(m_starts[result], m_starts[result + 1] - m_starts[result]);
-}
-
-void QuickFilter::findEverywhere() {
-    std::fill(m_kept.begin(), m_kept.end(), false);
-    m_keptCount = 0;
+size_t QuickFilter::markEverywhere(const Texts& texts, std::vector<bool>& marks) const {
     const TextFinder finder(m_folded);
-    const QStringView texts(m_texts);
+    const QStringView all(texts.all);
+    const std::vector<qsizetype>& starts = texts.starts;
     const qsizetype length = m_folded.size();
-    size_t player = 0;
-    for (qsizetype at = finder.indexIn(texts, 0); at >= 0; at = finder.indexIn(texts, at)) {
-        while (m_starts[player + 1] <= at) ++player;
-        const qsizetype end = m_starts[player + 1];
+    size_t marked = 0;
+    size_t text = 0;
+    for (qsizetype at = finder.indexIn(all, 0); at >= 0; at = finder.indexIn(all, at)) {
+        while (starts[text + 1] <= at) ++text;
+        const qsizetype end = starts[text + 1];
         // A match that runs on into the next player's text is no match.
         if (at + length > end) {
             ++at;
             continue;
         }
-        m_kept[player] = true;
-        ++m_keptCount;
+        marks[text] = true;
+        ++marked;
         at = end;
     }
+    return marked;
 }
 
 void QuickFilter::setText(const QString& text) {
@@ -231,24 +273,45 @@ void QuickFilter::setText(const QString& text) {
 }
 
 void QuickFilter::findKept(const QString& previous) {
-    if (m_preparing.valid()) m_preparing.get();  // raises what the preparation raised
     const auto size = static_cast<size_t>(m_count);
-    if (m_starts.size() != size + 1) foldTexts();
     // Whoever holds the longer text holds the shorter one inside it: when few were kept, only they
     // are looked at again.
-    const bool narrowing = !previous.isEmpty() && m_kept.size() == size && m_folded.contains(previous);
-    if (narrowing && m_keptCount < size / 8) {
-        const TextFinder finder(m_folded);
+    const bool narrowing =
+        !previous.isEmpty() && m_kept.size() == size && m_folded.contains(previous) && m_keptCount < size / 8;
+    // Sized for the fill before the texts are asked for, which raises when folding them ran out of
+    // memory: the list then asks about its rows safely.
+    if (!narrowing) {
+        m_kept.assign(size, false);
+        m_keptCount = 0;
+    }
+    const Texts& texts = searchedTexts();
+    const bool ofGame = !m_gameIndexes.empty();
+    const TextFinder finder(m_folded);
+    // Looks again at each player the candidate test lets through; the others are not kept.
+    const auto findEach = [&](auto candidate) {
         m_keptCount = 0;
         for (size_t i = 0; i < size; ++i) {
-            if (!m_kept[i]) continue;
-            m_kept[i] = finder.indexIn(textOf(i), 0) >= 0;
+            if (!candidate(i)) continue;
+            const size_t at = ofGame ? static_cast<size_t>(m_gameIndexes[i]) : i;
+            m_kept[i] = finder.indexIn(texts.textOf(at), 0) >= 0;
             m_keptCount += m_kept[i];
         }
-        return;
+    };
+    if (narrowing) {
+        findEach([&](size_t i) { return m_kept[i]; });
+    } else if (!ofGame) {
+        m_keptCount = markEverywhere(texts, m_kept);
+    } else if (size < static_cast<size_t>(m_gameCount) / 4) {
+        // A fill of a few of the game's players: their texts alone are looked through.
+        findEach([](size_t) { return true; });
+    } else {
+        m_gameMarks.assign(static_cast<size_t>(m_gameCount), false);
+        markEverywhere(texts, m_gameMarks);
+        for (size_t i = 0; i < size; ++i) {
+            m_kept[i] = m_gameMarks[static_cast<size_t>(m_gameIndexes[i])];
+            m_keptCount += m_kept[i];
+        }
     }
-    m_kept.assign(size, false);
-    findEverywhere();
 }
 
 }  // namespace varrow

@@ -57,6 +57,34 @@ void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, So
                          [&](int32_t a, int32_t b) { return before(keys[b], keys[a]); });
 }
 
+// Appends what the quick filter looks in, the texts of the Name, Club and Nation columns one to a
+// line, for the player at position i of a list walked in order; playerAt gives the player at a
+// position, nullptr past the end.
+template <class PlayerAt>
+void appendFilterText(const PlayerAt& playerAt, int32_t i, QString& text) {
+    // The records of the players further on are fetched while this one's texts are copied, the
+    // person first, then what it points to, then the names' letters.
+    if (const Person* far = playerAt(i + 16)) {
+        platform::prefetch(far);
+        platform::prefetch(reinterpret_cast<const char*>(far) + 64);
+    }
+    if (const Person* near = playerAt(i + 8))
+        for (const void* record :
+             {static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
+              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team)})
+            if (record) platform::prefetch(record);
+    if (const Person* next = playerAt(i + 4))
+        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
+            if (name) platform::prefetch(name->name.constData());
+
+    const Person& person = *playerAt(i);
+    person.appendListName(text);
+    text += QLatin1Char('\n');
+    text += person.clubName();
+    text += QLatin1Char('\n');
+    text += person.nationsText();
+}
+
 }  // namespace
 
 ResultList::ResultList() = default;
@@ -75,6 +103,7 @@ void ResultList::bindDatabase(SaveGameDatabase* database) {
         clearRows();
         m_database = database;
         m_ranks.clear();
+        foldGameFilterTexts();
     });
 }
 
@@ -114,38 +143,53 @@ void ResultList::showResults() {
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
     sort();
-    // The texts a filter looks in belong to the fill; the text itself stays.
-    m_filter.setFill(totalCount(), [this](int32_t result, QString& out) { appendFilterText(result, out); });
+    // The text of the filter stays.
+    setFilterFill();
     applyFilter();
 }
 
-void ResultList::appendFilterText(int32_t result, QString& text) const {
-    // The fill is walked in order: the records of the players further on are fetched while this
-    // one's texts are copied, the person first, then what it points to, then the names' letters.
-    const auto ahead = [&](int32_t distance) -> const Person* {
-        const auto at = static_cast<size_t>(result + distance);
-        return at < m_results.size() ? m_results[at] : nullptr;
-    };
-    if (const Person* far = ahead(16)) {
-        platform::prefetch(far);
-        platform::prefetch(reinterpret_cast<const char*>(far) + 64);
-    }
-    if (const Person* near = ahead(8))
-        for (const void* record :
-             {static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
-              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team)})
-            if (record) platform::prefetch(record);
-    if (const Person* next = ahead(4))
-        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
-            if (name) platform::prefetch(name->name.constData());
+void ResultList::foldFilterTextsAhead() {
+    if (m_filterTextsAhead) return;
+    m_filterTextsAhead = true;
+    foldGameFilterTexts();
+    // The same players kept, searched in the game's texts from now on.
+    setFilterFill();
+}
 
-    // The texts of the Name, Club and Nation columns, one to a line.
-    const Person& person = *m_results[static_cast<size_t>(result)];
-    person.appendListName(text);
-    text += QLatin1Char('\n');
-    text += person.clubName();
-    text += QLatin1Char('\n');
-    text += person.nationsText();
+void ResultList::foldGameFilterTexts() {
+    if (!m_filterTextsAhead || !m_database) {
+        m_filter.setGameTexts(0, {});
+        return;
+    }
+    m_filterTextsGeneration = m_database->generation();
+    // Read on two threads at once: the game's people table stays while the list is bound to it.
+    const PersonList* players = &m_database->people->playerList;
+    m_filter.setGameTexts(players->count(), [players](int32_t i, QString& text) {
+        // playerList holds only people.
+        appendFilterText([players](int32_t at) { return static_cast<const Person*>(players->item(at)); }, i,
+                         text);
+    });
+}
+
+void ResultList::setFilterFill() {
+    if (m_filterTextsAhead && m_database) {
+        const int32_t gameCount = m_database->people->playerList.count();
+        if (!m_filter.hasGameTexts(gameCount) || m_filterTextsGeneration != m_database->generation())
+            foldGameFilterTexts();
+        if (m_filter.hasGameTexts(gameCount) && !m_results.empty())
+            if (std::vector<int32_t> places = gamePlaces(); !places.empty()) {
+                m_filter.setFill(std::move(places));
+                return;
+            }
+    }
+    m_filter.setFill(totalCount(), [this](int32_t result, QString& text) {
+        appendFilterText(
+            [this](int32_t at) {
+                return static_cast<size_t>(at) < m_results.size() ? m_results[static_cast<size_t>(at)]
+                                                                  : nullptr;
+            },
+            result, text);
+    });
 }
 
 void ResultList::applyFilter() {
@@ -362,23 +406,25 @@ QString ResultList::nameOf(int32_t result) const {
     return textValue(rowOf(result), NameColumn);
 }
 
+std::vector<int32_t> ResultList::gamePlaces() const {
+    std::vector<int32_t> places;
+    if (!m_database) return places;
+    places.reserve(m_results.size());
+    // Each person is read once, to see that he is the game's and where.
+    for (const Person* person : m_results) {
+        if (!PlayerRanks::isRanked(*m_database, *person)) return {};
+        places.push_back(person->playerIndex);
+    }
+    return places;
+}
+
 std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     const ResultColumn* c = resultColumn(column);
     std::vector<uint32_t> ranks;
     if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
     // Where every listed player is one of the bound game's, his place in the game's list finds his
-    // rank; each person is read once for both.
-    std::vector<int32_t> places;
-    if (m_database) {
-        places.reserve(m_results.size());
-        for (const Person* person : m_results) {
-            if (!PlayerRanks::isRanked(*m_database, *person)) {
-                places.clear();
-                break;
-            }
-            places.push_back(person->playerIndex);
-        }
-    }
+    // rank.
+    const std::vector<int32_t> places = gamePlaces();
     if (!places.empty()) {
         const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
         ranks.reserve(places.size());

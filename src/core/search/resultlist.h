@@ -79,6 +79,11 @@ public:
     // Keeps only the players whose name, club or nation holds the text, ignoring case and accents;
     // an empty text shows every player. The order stays; a new fill keeps the text.
     void setFilterText(const QString& text);
+    // Has each game bound from now on, and each game loaded again, fold its players' filter texts at
+    // once, on both cores, for a list filtered as a person types (the window's): the first key after
+    // any fill then finds them ready. Without it (the default) nothing is folded ahead, and a list
+    // that is filtered after all folds its fill's texts at the first key.
+    void foldFilterTextsAhead();
     const QString& filterText() const { return m_filter.text(); }
     bool filterActive() const { return m_filter.active(); }
     // The player shown in a row; nullptr outside 0 .. Count() - 1.
@@ -138,6 +143,9 @@ private:
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
     void sortByName();
+    // The place in the bound game's player list of each listed player; empty where any of them is
+    // not one of the game's.
+    std::vector<int32_t> gamePlaces() const;
     // The rank of each position in m_results in a text column: the game's ranks where every listed
     // player is one of the bound game's, otherwise ranks of the listed players alone.
     std::vector<uint32_t> textRanks(int32_t column) const;
@@ -149,8 +157,11 @@ private:
     const std::vector<int32_t>& shownRowsOfResults() const;
     // Works out m_shown from m_rows after a fill, a sort or a new filter text.
     void applyFilter();
-    // Appends what the quick filter looks in: the player's name, club and nation.
-    void appendFilterText(int32_t result, QString& text) const;
+    // Has the bound game's filter texts folded, when they are folded ahead; drops any others.
+    void foldGameFilterTexts();
+    // Tells the filter which players the fill lists: the game's, where they are all of the game's
+    // and its texts are folded ahead, else players with texts of their own.
+    void setFilterFill();
 
     std::vector<Person*> m_results;
     // Beside m_results after a similar-players search, empty after any other fill.
@@ -163,6 +174,9 @@ private:
     mutable std::vector<bool> m_nameTies;
     mutable std::vector<int32_t> m_displayRows;
     QuickFilter m_filter;
+    bool m_filterTextsAhead = false;
+    // The generation of the game whose filter texts are folded.
+    uint64_t m_filterTextsGeneration = 0;
     std::vector<int32_t> m_shown;
     mutable std::vector<int32_t> m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;

@@ -109,6 +109,9 @@ MainWindow::MainWindow(QSettings& store, UserDialogs& dialogs, QWidget* parent)
     PlayerRanks::rankNamesWhileLoading(m_session);
 
     m_search = std::make_unique<ResultList>();
+    // Every player's text is folded for the filter as the last step of a load, so that its first
+    // key after a fill finds them ready.
+    m_search->foldFilterTextsAhead();
     m_search->sortBy(m_settings.sortColumn, m_settings.sortDirection);
     m_sources = std::make_unique<ResultSources>(*m_search);
     m_sources->bindDatabase(&m_session.database());

@@ -95,7 +95,12 @@ void StatusBar::setPosition(int percent) {
     percent = std::clamp(percent, 0, 100);
     if (percent == m_progress->value()) return;
     m_progress->setValue(percent);
-    if (m_progress->isVisible()) m_progress->repaint();
+    // About thirty paints a second look smooth.
+    constexpr qint64 PaintInterval = 30;
+    if (m_progress->isVisible() && (!m_sincePainted.isValid() || m_sincePainted.elapsed() >= PaintInterval)) {
+        m_progress->repaint();
+        m_sincePainted.start();
+    }
 }
 
 bool StatusBar::pbVisible() const {

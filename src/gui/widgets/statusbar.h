@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QStatusBar>
 
 class QLabel;
@@ -27,7 +28,9 @@ public:
     QDate date() const { return m_date; }
     QString dateText() const;
     void setDate(const QDate& date);
-    // The progress bar's position, 0 to 100. Only a change of the value paints.
+    // The progress bar's position, 0 to 100. A change paints at once when the bar has not been painted
+    // for a moment: a load steps through every percent of every table, thousands of steps, and
+    // painting each one would take longer than the load itself.
     int position() const;
     void setPosition(int percent);
     // Showing or hiding the bar first sets it back to 0.
@@ -41,6 +44,8 @@ private:
     QProgressBar* m_progress;
     QLabel* m_dateLabel;
     QDate m_date;
+    // Since the progress bar was last painted.
+    QElapsedTimer m_sincePainted;
 };
 
 }  // namespace varrow

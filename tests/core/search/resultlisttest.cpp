@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QStringList>
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 #include "core/base/errors.h"
 #include "core/io/shortlistfile.h"
@@ -501,7 +503,13 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
     const QStringList texts{QStringLiteral("Ab\nX\nY"), QStringLiteral("Cd\nX\nY"),
                             QStringLiteral("b\u00e9\nZ\nY")};
     QuickFilter filter;
-    filter.setFill(static_cast<int32_t>(texts.size()), [&](int32_t i, QString& out) { out += texts[i]; });
+    // Nothing is folded for a list nobody filters (varrow-cli's).
+    int asked = 0;
+    filter.setFill(static_cast<int32_t>(texts.size()), [&](int32_t i, QString& out) {
+        ++asked;
+        out += texts[i];
+    });
+    EXPECT_EQ(asked, 0);
     const auto kept = [&] {
         QString marks;
         for (int32_t i = 0; i < texts.size(); ++i)
@@ -520,6 +528,7 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
         filter.setText(QString::fromUtf8(c.text));
         EXPECT_EQ(kept(), QString::fromLatin1(c.kept));
     }
+    EXPECT_EQ(asked, 3);  // once each, at the first text
     // Few kept: typing on looks only at them.
     QStringList many(16, QStringLiteral("Other\nX\nY"));
     many << QStringLiteral("Abc\nX\nY");
@@ -540,64 +549,150 @@ TEST(QuickFilter, FindsATextWithinOnePlayerOnly) {
     EXPECT_FALSE(filter.keeps(1));
 }
 
+// A fill of the game's players is searched in the game's texts, folded once on both cores: in
+// any order, with repeats, a few of them or most, the fill keeps exactly the players whose own text
+// holds the filter text, also where a text runs on into the text that follows it in the game.
+TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
+    const char* const names[] = {"Smith, John", "\u00d3lafsson, Pia", "Bebeto", "Cd, Ab", "SMITHERS, Al"};
+    const char* const clubs[] = {"Castor Vale", "Dunmore", "", "B\u00e9ziers"};
+    const char* const nations[] = {"Norlab", "Pelavia / Norlund", "Cdria"};
+    QStringList texts;
+    for (int i = 0; i < 64; ++i)
+        texts << QString::fromUtf8(names[i % 5]) + u'\n' + QString::fromUtf8(clubs[i % 4]) + u'\n' +
+                     QString::fromUtf8(nations[i % 3]);
+    // What each player's own text says.
+    const auto holds = [&](int32_t player, const QString& text) {
+        const QString folded = foldForFilter(text.trimmed());
+        return folded.isEmpty() || foldForFilter(texts[player]).contains(folded);
+    };
+    const auto gameText = [&](int32_t i, QString& out) { out += texts[i]; };
+
+    std::vector<int32_t> everyone(64);
+    std::iota(everyone.begin(), everyone.end(), 0);
+    const std::vector<int32_t> mixed{63, 5, 5, 0, 1, 2, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 3};
+    const std::vector<int32_t> few{3, 17, 17, 40};
+    const char* const typed[] = {"s", "sm",   "smith", "smithe", "smith", "ab",     "abc",    "bcd",
+                                 "b", "bezi", "OLAF",  "o",      "",      "norlab", "ab\ncd", "  vale "};
+    QuickFilter filter;
+    filter.setGameTexts(5, [](int32_t, QString& out) { out += QStringLiteral("Other"); });
+    filter.setGameTexts(static_cast<int32_t>(texts.size()), gameText);
+    ASSERT_TRUE(filter.hasGameTexts(64));
+    for (const std::vector<int32_t>* fill :
+         std::initializer_list<const std::vector<int32_t>*>{&everyone, &mixed, &few}) {
+        filter.setFill(*fill);
+        for (const char* text : typed) {
+            SCOPED_TRACE(testing::Message() << fill->size() << " listed, \"" << text << '"');
+            filter.setText(QString::fromUtf8(text));
+            QString kept, expected;
+            for (size_t i = 0; i < fill->size(); ++i) {
+                kept += filter.keeps(static_cast<int32_t>(i)) ? u'1' : u'0';
+                expected += holds((*fill)[i], QString::fromUtf8(text)) ? u'1' : u'0';
+            }
+            EXPECT_EQ(kept, expected);
+        }
+    }
+    // A fill of players from elsewhere keeps its own texts beside the game's.
+    filter.setText(QStringLiteral("dunmore"));
+    filter.setFill(2, [&](int32_t i, QString& out) { out += texts[i]; });
+    EXPECT_FALSE(filter.keeps(0));
+    EXPECT_TRUE(filter.keeps(1));
+    filter.setFill(few);
+    EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && filter.keeps(2) && !filter.keeps(3));
+}
+
+// Running out of memory while the game's texts are folded leaves them to the first key, which says so
+// when it fails as well; the fill keeps nobody meanwhile, and the next key folds them again.
+TEST(QuickFilter, AFoldingThatFailsIsTriedAgainAtTheNextKey) {
+    std::atomic<int> failures = 2;
+    QuickFilter filter;
+    filter.setText(QStringLiteral("b"));
+    filter.setGameTexts(3, [&](int32_t i, QString& out) {
+        if (i == 1 && failures.fetch_sub(1) > 0) throw std::bad_alloc();
+        out += QStringLiteral("abc").mid(i, 1);
+    });
+    EXPECT_THROW(filter.setFill(std::vector<int32_t>{2, 1, 0}), std::bad_alloc);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(filter.keeps(i));
+    filter.setText(QStringLiteral("B"));
+    EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && !filter.keeps(2));
+}
+
 // The quick filter keeps the players whose name, club or nation holds the text; rows, cells,
 // type-ahead and the shortlist see only them, in the current order, and a sort or a new fill keeps
-// the filter.
+// the filter. The same with the game's texts folded ahead, as the window has them.
 TEST_F(VarrowSearchTest, QuickFilterKeepsNameClubOrNationMatches) {
-    sources.fillAllPlayers();
-    const struct {
-        const char* text;
-        V rows;
-    } cases[] = {
-        {"smith", V{Anna, John, Al}},
-        {"SMITH, J", V{John}},
-        {"olaf", V{Pia}},
-        {"ÓLAF", V{Pia}},
-        {"dunmore", V{John}},
-        {"  dunmore ", V{John}},
-        {"nobody", V{}},
-        {"", V{Bebeto, Pia, Anna, John, Al, Tomas}},
+    const auto filterAndCheck = [&] {
+        sources.fillAllPlayers();
+        const struct {
+            const char* text;
+            V rows;
+        } cases[] = {
+            {"smith", V{Anna, John, Al}},
+            {"SMITH, J", V{John}},
+            {"olaf", V{Pia}},
+            {"ÓLAF", V{Pia}},
+            {"dunmore", V{John}},
+            {"  dunmore ", V{John}},
+            {"nobody", V{}},
+            {"", V{Bebeto, Pia, Anna, John, Al, Tomas}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            search.setFilterText(QString::fromUtf8(c.text));
+            EXPECT_EQ(rows(), c.rows);
+            EXPECT_EQ(search.totalCount(), 6);
+        }
+        // Typing on narrows from the players kept; typing back widens again.
+        const struct {
+            const char* text;
+            V rows;
+        } typed[] = {{"s", V{Bebeto, Pia, Anna, John, Al, Tomas}},  // an s in every name or club
+                     {"smithe", V{Al}},
+                     {"smith", V{Anna, John, Al}},
+                     {"smith,", V{Anna, John}},
+                     {"smith, x", V{}},
+                     {"smith, ", V{Anna, John}}};
+        for (const auto& t : typed) {
+            SCOPED_TRACE(t.text);
+            search.setFilterText(QString::fromUtf8(t.text));
+            EXPECT_EQ(rows(), t.rows);
+        }
+
+        search.setFilterText(QStringLiteral("smith"));
+        search.clickHeader(AbilityColumn);
+        EXPECT_EQ(rows(), (V{John, Anna, Al}));
+        EXPECT_EQ(search.rowOfResult(search.resultOfRow(1)), 1);
+        EXPECT_EQ(search.rowOfResult(static_cast<int32_t>(
+                      std::find(search.results().begin(), search.results().end(), person(Tomas)) -
+                      search.results().begin())),
+                  -1);
+        EXPECT_EQ(search.findIncremental(QStringLiteral("var")), -1);  // Tomas is hidden
+        EXPECT_EQ(search.findIncremental(QStringLiteral("smith, a")), 1);
+        EXPECT_EQ(search.cellText(0, NameColumn), QStringLiteral("Smith, John"));
+        std::vector<int32_t> shown;
+        for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
+        EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
+        // The rows of players, as a selection is found again: -1 for one the filter hides.
+        EXPECT_EQ(search.rowsOfPlayers({person(Al), person(Tomas), person(John), person(Al)}),
+                  (V{2, -1, 0, 2}));
+
+        sources.fillAllPlayers();
+        EXPECT_EQ(search.filterText(), QStringLiteral("smith"));
+        EXPECT_EQ(rows(), (V{John, Anna, Al}));
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        search.setFilterText(QString::fromUtf8(c.text));
-        EXPECT_EQ(rows(), c.rows);
-        EXPECT_EQ(search.totalCount(), 6);
-    }
-    // Typing on narrows from the players kept; typing back widens again.
-    const struct {
-        const char* text;
-        V rows;
-    } typed[] = {{"s", V{Bebeto, Pia, Anna, John, Al, Tomas}},  // an s in every name or club
-                 {"smithe", V{Al}},
-                 {"smith", V{Anna, John, Al}},
-                 {"smith,", V{Anna, John}},
-                 {"smith, x", V{}},
-                 {"smith, ", V{Anna, John}}};
-    for (const auto& t : typed) {
-        SCOPED_TRACE(t.text);
-        search.setFilterText(QString::fromUtf8(t.text));
-        EXPECT_EQ(rows(), t.rows);
-    }
-
+    filterAndCheck();
+    SCOPED_TRACE("folded ahead");
+    search.setFilterText(QString());
+    search.sortBy(NameColumn, SortDirection::Ascending);
+    search.foldFilterTextsAhead();
+    filterAndCheck();
+    // A team's players are a few of the game's; a club's may come twice.
+    search.sortBy(NameColumn, SortDirection::Ascending);
+    sources.fillFromTeam(db.teams->get(2));
+    EXPECT_EQ(rows(), (V{John}));
+    search.setFilterText(QStringLiteral("castor"));
+    EXPECT_EQ(rows(), (V{}));
+    sources.fillFromClub(db.clubs->get(0));
+    EXPECT_EQ(rows(), (V{Bebeto, Pia, Anna, Anna, Tomas}));
     search.setFilterText(QStringLiteral("smith"));
-    search.clickHeader(AbilityColumn);
-    EXPECT_EQ(rows(), (V{John, Anna, Al}));
-    EXPECT_EQ(search.rowOfResult(search.resultOfRow(1)), 1);
-    EXPECT_EQ(search.rowOfResult(static_cast<int32_t>(
-                  std::find(search.results().begin(), search.results().end(), person(Tomas)) -
-                  search.results().begin())),
-              -1);
-    EXPECT_EQ(search.findIncremental(QStringLiteral("var")), -1);  // Tomas is hidden
-    EXPECT_EQ(search.findIncremental(QStringLiteral("smith, a")), 1);
-    EXPECT_EQ(search.cellText(0, NameColumn), QStringLiteral("Smith, John"));
-    std::vector<int32_t> shown;
-    for (const Person* p : search.shownResults()) shown.push_back(p->uniqueID - 1000);
-    EXPECT_EQ(shown, (V{Anna, John, Al}));  // listing order
-    // The rows of players, as a selection is found again: -1 for one the filter hides.
-    EXPECT_EQ(search.rowsOfPlayers({person(Al), person(Tomas), person(John), person(Al)}), (V{2, -1, 0, 2}));
-
-    sources.fillAllPlayers();
-    EXPECT_EQ(search.filterText(), QStringLiteral("smith"));
-    EXPECT_EQ(rows(), (V{John, Anna, Al}));
+    EXPECT_EQ(rows(), (V{Anna, Anna}));
 }

@@ -23,6 +23,8 @@
 #include "core/io/writeguard.h"
 #include "core/model/person.h"
 #include "core/model/personcontainer.h"
+#include "core/model/team.h"
+#include "core/model/teamowner.h"
 #include "core/search/resultlist.h"
 #include "core/search/resultsources.h"
 #include "core/search/searchcriteria.h"
@@ -30,6 +32,7 @@
 #include "gui/app/playerlistview.h"
 #include "gui/app/resultlistmodel.h"
 #include "gui/widgets/statusbar.h"
+#include "writer/langdbwriter.h"
 #include "writer/shortlistwriter.h"
 
 using namespace varrow;
@@ -542,6 +545,45 @@ TEST_F(MainWindowTest, QuickFilterNarrowsTheListAndTheCount) {
     EXPECT_EQ(count(), total);
     EXPECT_EQ(bar().pbText(), QStringLiteral("%1 Players Found").arg(QLocale().toString(total)));
     EXPECT_EQ(list.selectedPlayers(1), kept);
+}
+
+// The filter looks in the names the list shows: the game loaded again with a language database that
+// renames a club, its players are found by the new name, typed at once after the search, and no
+// longer by the old one.
+TEST_F(MainWindowTest, QuickFilterFollowsTheNamesOfTheLanguageDatabase) {
+    load(game);
+    action("acPlayerSearch")->trigger();
+    ResultList& search = window->search();
+    int32_t row = 0;
+    while (row < count() && search.rowPlayer(row)->clubName().isEmpty()) ++row;
+    ASSERT_LT(row, count());
+    const TeamOwner& club = *search.rowPlayer(row)->team->owner;
+    const QString oldName = club.name;
+    QLineEdit& field = window->filterField();
+    field.setText(oldName);
+    const int before = count();
+    ASSERT_GT(before, 0);
+
+    fmwriter::LangDBBlock block;
+    fmwriter::LangDBClub renamed;
+    renamed.uniqueId = club.uniqueID;
+    renamed.name = QStringLiteral("Quillby R\u00f6vers");
+    block.clubs = {renamed};
+    fmwriter::LangDBFile file;
+    file.languages = {{window->settings().languageId, 0}};
+    file.blocks = {block};
+    window->settings().langDb = folder.writeFile(QStringLiteral("lang_db.dat"), fmwriter::langDB(file));
+    window->settings().loadLangDb = true;
+    field.clear();
+    window->loadGameFile(game);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    action("acPlayerSearch")->trigger();
+    QTest::keyClicks(&field, QStringLiteral("quillby rove"));
+    ASSERT_GT(count(), 0);
+    for (int32_t shown = 0; shown < count(); ++shown)
+        EXPECT_EQ(search.cellText(shown, findResultColumn(QStringLiteral("Club"))), renamed.name);
+    field.setText(oldName);
+    EXPECT_LT(count(), before);
 }
 
 // The count in the status bar is there only while the list holds players: an empty search, the start
