@@ -56,24 +56,25 @@ public:
     QString squadStatusDescription() const { return squadStatusDescriptionOf(squadStatus); }
     QString transferStatusText() const { return transferStatusTextOf(transferStatus); }
 
-    // TeamContainerClub or TeamContainerNation: the table Employer lies in.
-    uint8_t teamContainerType = 0;
+    // The pointer and the four-byte values first, the bytes last: every player has a contract or two,
+    // and padding between them would cost megabytes.
     TeamOwner* employer = nullptr;
     // Weekly, in whole money units.
     int32_t wage = 0;
+    // Stored position of Employer, meaningful between loading and linking.
+    int32_t employerIndex = -1;
     // Unset when the contract has no end.
     GameDate expiryDate;
+    GameDate otherDate;
+    std::array<uint8_t, 8> storedBytes{};
+    // TeamContainerClub or TeamContainerNation: the table Employer lies in.
+    uint8_t teamContainerType = 0;
     int8_t squadStatus = -1;
     uint8_t transferStatus = 0;
-    std::array<uint8_t, 8> storedBytes{};
-    GameDate otherDate;
     uint8_t happiness = 0;
     int8_t perceivedSquadStatus = -1;
     // Read as signed: stored bytes from 128 up are no number.
     int8_t squadNumber = 0;
-
-    // Stored position of Employer, meaningful between loading and linking.
-    int32_t employerIndex = -1;
 };
 
 // A contract of type 0 or 5, the only kind with release clauses.

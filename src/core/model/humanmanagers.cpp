@@ -18,11 +18,9 @@ Club* managedClub(const Person& person) {
 
 std::vector<HumanManager> findHumanManagers(const PersonContainer& people) {
     std::vector<HumanManager> managers;
-    // A type test per record rather than a cast that searches the class tree: a quarter of a million
-    // people are walked for the one or two managers.
-    for (int32_t i = 0; i < people.count(); ++i) {
-        DatabaseRecord* record = people.byIndex(i);
-        if (typeid(*record) != typeid(HumanNonPlayer)) continue;
+    for (const int32_t position : people.humanManagerPositions()) {
+        DatabaseRecord* record = people.byIndex(position);
+        if (!record || typeid(*record) != typeid(HumanNonPlayer)) continue;
         auto* manager = static_cast<HumanNonPlayer*>(record);
         managers.push_back({manager, managedClub(*manager)});
     }

@@ -9,11 +9,11 @@ void NonPlayerData::loadFromStream(FileStream& stream, int16_t) {
     for (int16_t& value : values) value = stream.readS16();
     byteValue = stream.readU8();
     stream.skip(3);
-    m_nonPlayingDataIndex = stream.readS32();
+    nonPlayingData.setStored(stream.readS32());
 }
 
 void NonPlayerData::resolveReferences(const NonPlayingDataContainer& table) {
-    nonPlayingData = table.get(m_nonPlayingDataIndex);
+    nonPlayingData.link(table);
 }
 
 }  // namespace varrow

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/records/recordlink.h"
+
 namespace varrow {
 
 class FileStream;
@@ -19,10 +21,7 @@ public:
 
     std::array<int16_t, 5> values{};
     uint8_t byteValue = 0;
-    NonPlayingData* nonPlayingData = nullptr;
-
-private:
-    int32_t m_nonPlayingDataIndex = -1;
+    RecordLink<NonPlayingData> nonPlayingData;
 };
 
 }  // namespace varrow

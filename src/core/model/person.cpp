@@ -15,24 +15,24 @@ constexpr uint8_t NationalitySubKind = 9;
 }  // namespace
 
 void Person::loadFromStream(FileStream& s, int16_t version) {
-    m_stored.firstName = s.readS32();
-    m_stored.secondName = s.readS32();
-    m_stored.commonName = s.readS32();
+    firstName.setStored(s.readS32());
+    secondName.setStored(s.readS32());
+    commonName.setStored(s.readS32());
     dateOfBirth.loadFromStream(s);
     s.skip(1);
-    m_stored.nation = s.readS32();
+    nation.setStored(s.readS32());
     s.skip(4);
     caps = s.readU8();
     internationalGoals = s.readU8();
     s.skip(2);
-    m_stored.otherTeam = s.readS32();
+    otherTeam.setStored(s.readS32());
     otherTeamValue = s.readU8();
     otherTeamDate.loadFromStream(s);
-    m_stored.team = s.readS32();
+    team.setStored(s.readS32());
     teamValue = s.readU8();
     dateJoinedClub.loadFromStream(s);
     s.skip(1);
-    m_stored.personData = s.readS32();
+    personData.setStored(s.readS32());
     s.skip(4);
     s.skipByteCountedArray(4);
     s.skip(8);
@@ -69,17 +69,17 @@ void Person::loadOtherNations(FileStream& s) {
 
 void Person::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
                        const NameContainer& commonNames) {
-    firstName = firstNames.get(m_stored.firstName);
-    secondName = secondNames.get(m_stored.secondName);
-    commonName = commonNames.get(m_stored.commonName);
+    firstName.link(firstNames);
+    secondName.link(secondNames);
+    commonName.link(commonNames);
 }
 
 void Person::resolveReferences(const PersonLinkTables& t) {
     if (!t.namesLinked) linkNames(t.firstNames, t.secondNames, t.commonNames);
-    nation = t.nations.get(m_stored.nation);
-    otherTeam = t.teams.get(m_stored.otherTeam);
-    team = t.teams.get(m_stored.team);
-    personData = t.personData.get(m_stored.personData);
+    nation.link(t.nations);
+    otherTeam.link(t.teams);
+    team.link(t.teams);
+    personData.link(t.personData);
     contracts.resolveReferences(t.clubs, t.nations, t.teams);
     otherNations.convertIndexes(t.nations);
 }

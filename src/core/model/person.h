@@ -6,6 +6,7 @@
 #include "core/model/contractlist.h"
 #include "core/model/nation.h"
 #include "core/records/databaserecord.h"
+#include "core/records/recordlink.h"
 
 namespace varrow {
 
@@ -63,6 +64,9 @@ struct PersonLinkTables {
     const NationContainer& nations;
     const NameContainer& commonNames;
     int16_t gameVersion = 0;
+    // When set, a player part that claims its playing data first leaves the rescaling pending
+    // (PlayerData::rescalePending) instead of rescaling while linking.
+    bool rescaleLater = false;
     // The people's names were linked already (PersonContainer::linkNames): the pass leaves them alone,
     // since another thread may be reading them.
     bool namesLinked = false;
@@ -83,7 +87,7 @@ public:
                    const NameContainer& commonNames);
 
     // The stored position of the person data, before resolveReferences turns it into personData.
-    int32_t storedPersonDataIndex() const { return m_stored.personData; }
+    int32_t storedPersonDataIndex() const { return personData.stored(); }
 
     // The capability test: a person is a player exactly when it has a player view.
     virtual PlayerView* asPlayer() { return nullptr; }
@@ -125,24 +129,26 @@ public:
     // Whole years from the date of birth to the game date.
     int32_t age(const GameDate& gameDate) const { return GameDate::yearsBetween(dateOfBirth, gameDate); }
 
-    PersonName* firstName = nullptr;
-    PersonName* secondName = nullptr;
-    PersonName* commonName = nullptr;
-    GameDate dateOfBirth;
-    Nation* nation = nullptr;
+    // The references first and the small values last, so that a quarter of a million people waste no
+    // padding between them.
+    RecordLink<PersonName> firstName;
+    RecordLink<PersonName> secondName;
+    RecordLink<PersonName> commonName;
+    RecordLink<Nation> nation;
+    RecordLink<Team> otherTeam;
+    RecordLink<Team> team;
+    RecordLink<PersonData> personData;
     NationList otherNations;
-    uint8_t caps = 0;
-    uint8_t internationalGoals = 0;
-    Team* otherTeam = nullptr;
-    uint8_t otherTeamValue = 0;
-    GameDate otherTeamDate;
-    Team* team = nullptr;
-    uint8_t teamValue = 0;
-    GameDate dateJoinedClub;
-    PersonData* personData = nullptr;
     ContractList contracts;
+    GameDate dateOfBirth;
+    GameDate otherTeamDate;
+    GameDate dateJoinedClub;
     // The position in the people table's player list; -1 for someone who is not in it.
     int32_t playerIndex = -1;
+    uint8_t caps = 0;
+    uint8_t internationalGoals = 0;
+    uint8_t otherTeamValue = 0;
+    uint8_t teamValue = 0;
 
 private:
     void loadOtherNations(FileStream& stream);
@@ -150,12 +156,6 @@ private:
     Contract* clubOrAnyClubContract() const;
     // The last clause of the club contract whose type is one of the two given.
     const ContractClause* lastClause(int8_t type, int8_t otherType) const;
-
-    // Stored record positions, turned into the references above by resolveReferences.
-    struct StoredIndexes {
-        int32_t firstName = -1, secondName = -1, commonName = -1, nation = -1;
-        int32_t otherTeam = -1, team = -1, personData = -1;
-    } m_stored;
 };
 
 }  // namespace varrow

@@ -17,21 +17,39 @@ DatabaseRecord* make(RecordArena& arena) {
 struct RecordKind {
     uint8_t type;
     DatabaseRecord* (*create)(RecordArena&);
+    // A player: one with a player view, who goes into the player list.
+    bool player;
 };
 
+// clang-format off
 const RecordKind RecordKinds[] = {
-    {1, make<NonPlayer>},     {2, make<Player>},        {3, make<PlayerNonPlayer>},
-    {4, make<Official>},      {5, make<RetiredPerson>}, {6, make<VirtualNonPlayer>},
-    {7, make<VirtualPlayer>}, {8, make<YouthPlayer>},   {9, make<HumanNonPlayer>},
+    {1, make<NonPlayer>,        false},
+    {2, make<Player>,           true},
+    {3, make<PlayerNonPlayer>,  true},
+    {4, make<Official>,         false},
+    {5, make<RetiredPerson>,    false},
+    {6, make<VirtualNonPlayer>, false},
+    {7, make<VirtualPlayer>,    false},
+    {8, make<YouthPlayer>,      false},
+    {9, make<HumanNonPlayer>,   false},
 };
+// clang-format on
+constexpr uint8_t HumanManagerType = 9;
 
 }  // namespace
 
 PersonContainer::PersonContainer() : DatabaseTable("Person", "TFMPersonContainer") {}
 
 DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& arena) {
-    for (const RecordKind& kind : RecordKinds)
-        if (kind.type == recordType) return kind.create(arena);
+    for (const RecordKind& kind : RecordKinds) {
+        if (kind.type != recordType) continue;
+        // The record about to be made takes the next position; records handed on keep none.
+        if (!passThrough) {
+            if (recordType == HumanManagerType) m_humanManagerPositions.push_back(count());
+            if (kind.player) ++m_playerRecords;
+        }
+        return kind.create(arena);
+    }
     raiseUnknownRecordType(kindWord(), recordType);
 }
 
@@ -39,6 +57,8 @@ void PersonContainer::clear() {
     DatabaseTable::clear();
     playerList.clear();
     m_namesLinked = false;
+    m_humanManagerPositions.clear();
+    m_playerRecords = 0;
 }
 
 void PersonContainer::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
@@ -60,30 +80,54 @@ std::vector<const Person*> PersonContainer::playerListPeople() const {
 void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
     PersonLinkTables links = tables;
     links.namesLinked = links.namesLinked || m_namesLinked;
+    // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
+    // linked after him changes them again. The pass links in table order and leaves the rescaling
+    // pending with the first claimant of each playing data; then each player is rescaled and rated,
+    // so each rating sees the attributes he would have seen right after his own linking. Each player
+    // writes only his own records, so the two halves of the list run side by side; only where two
+    // players share a playing data must every rescaling be done before the first rating.
+    links.rescaleLater = true;
+    // The list in one piece of the size it will reach, rather than grown by doubling.
+    playerList.reserve(playerList.count() + m_playerRecords);
+    bool shared = false;
     convertEach("People", [&](DatabaseRecord& record) {
         auto* person = dynamic_cast<Person*>(&record);
         if (!person) return;
         person->resolveReferences(links);
-        if (person->asPlayer()) {
+        if (PlayerView* player = person->asPlayer()) {
             person->playerIndex = playerList.count();
             playerList.add(person);
+            const PlayerData* part = player->playerData();
+            if (part->playingData && !part->hasRescalePending()) shared = true;
         }
     });
-    // A player's attributes are rescaled once, by whoever links the playing data first, and nothing
-    // linked after him changes them again: rated after the whole pass, each player sees what he would
-    // have seen right after his own linking. Each rating writes only its own record, so the two halves
-    // of the list are rated side by side.
-    const auto rate = [this](int32_t begin, int32_t end) {
-        for (int32_t i = begin; i < end; ++i) {
-            Person* person = playerList.get(i);
-            PlayerView* player = person->asPlayer();
-            player->scoutRating()->calculate(person->personData, player->playerData());
-        }
+
+    // Every item of the list is a person: it was filled with nothing else just now.
+    const auto playerAt = [this](int32_t i) { return static_cast<Person*>(playerList.item(i)); };
+    const auto rescale = [&playerAt, version = links.gameVersion](int32_t i) {
+        playerAt(i)->asPlayer()->playerData()->rescalePending(version);
     };
-    const int32_t count = playerList.count();
-    const int32_t middle = count / 2;
-    std::jthread second(rate, middle, count);
-    rate(0, middle);
+    const auto rate = [&playerAt](int32_t i) {
+        Person* person = playerAt(i);
+        PlayerView* player = person->asPlayer();
+        player->scoutRating()->calculate(person->personData, player->playerData());
+    };
+    const auto inHalves = [count = playerList.count()](const auto& work) {
+        const auto walk = [&work](int32_t begin, int32_t end) {
+            for (int32_t i = begin; i < end; ++i) work(i);
+        };
+        std::jthread second(walk, count / 2, count);
+        walk(0, count / 2);
+    };
+    if (shared) {
+        inHalves(rescale);
+        inHalves(rate);
+    } else {
+        inHalves([&](int32_t i) {
+            rescale(i);
+            rate(i);
+        });
+    }
 }
 
 }  // namespace varrow

@@ -27,11 +27,17 @@ public:
     // Every person the linking pass will put in playerList, in that order. Reads nothing that the
     // rest of a load writes, so it may run beside it.
     std::vector<const Person*> playerListPeople() const;
+    // The positions of the human managers' records (record type 9), in table order: the one or two
+    // of them are then found without a walk over every person.
+    const std::vector<int32_t>& humanManagerPositions() const { return m_humanManagerPositions; }
 
     PersonList playerList;
 
 private:
     bool m_namesLinked = false;
+    std::vector<int32_t> m_humanManagerPositions;
+    // The records read that will be players, for the player list's room.
+    int32_t m_playerRecords = 0;
 
 protected:
     DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;

@@ -5,6 +5,17 @@
 
 namespace varrow {
 
+namespace {
+
+void linkPlayerData(PlayerData& part, const PersonLinkTables& tables) {
+    if (tables.rescaleLater)
+        part.linkPlayingData(tables.playingData);
+    else
+        part.resolveReferences(tables.playingData, tables.gameVersion);
+}
+
+}  // namespace
+
 void NonPlayer::loadFromStream(FileStream& s, int16_t version) {
     m_nonPlayerData.loadFromStream(s, version);
     Person::loadFromStream(s, version);
@@ -21,7 +32,7 @@ void Player::loadFromStream(FileStream& s, int16_t version) {
 }
 
 void Player::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData.resolveReferences(tables.playingData, tables.gameVersion);
+    linkPlayerData(m_playerData, tables);
     Person::resolveReferences(tables);
 }
 
@@ -33,7 +44,7 @@ void PlayerNonPlayer::loadFromStream(FileStream& s, int16_t version) {
 }
 
 void PlayerNonPlayer::resolveReferences(const PersonLinkTables& tables) {
-    m_playerData.resolveReferences(tables.playingData, tables.gameVersion);
+    linkPlayerData(m_playerData, tables);
     m_nonPlayerData.resolveReferences(tables.nonPlayingData);
     Person::resolveReferences(tables);
 }

@@ -1,6 +1,7 @@
 #include "core/model/playerdata.h"
 
 #include <array>
+#include <utility>
 
 #include "core/io/filestream.h"
 #include "core/model/playingdata.h"
@@ -76,7 +77,7 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
     worldReputation = stream.readS16();
     currentAbility = stream.readS16();
     potentialAbility = stream.readS16();
-    m_playingDataIndex = stream.readS32();
+    playingData.setStored(stream.readS32());
     stream.skip(4);
     value = stream.readS32();
     stream.skip(20);
@@ -93,10 +94,19 @@ void PlayerData::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void PlayerData::resolveReferences(const PlayingDataContainer& table, int16_t gameVersion) {
-    playingData = table.get(m_playingDataIndex);
-    if (!playingData) return;
+    linkPlayingData(table);
+    rescalePending(gameVersion);
+}
+
+void PlayerData::linkPlayingData(const PlayingDataContainer& table) {
+    playingData.link(table);
+    m_rescalePending = playingData && playingData->claimConversion();
+}
+
+void PlayerData::rescalePending(int16_t gameVersion) {
+    if (!std::exchange(m_rescalePending, false)) return;
     const int16_t version = gameVersion != 0 ? gameVersion : m_version;
-    playingData->convertAttributes(currentAbility, version);
+    playingData->rescaleAttributes(currentAbility, version);
 }
 
 }  // namespace varrow

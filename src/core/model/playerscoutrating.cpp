@@ -267,6 +267,17 @@ constexpr std::array<std::array<WeightedTerm, GroupCount>, StepCount> Steps = []
 }();
 
 using PositionValues = std::array<int8_t, static_cast<size_t>(PositionValue::Count)>;
+
+// value / 20 for every value a row can hold (a byte, or 21 minus one), divided once here rather than
+// dozens of times per player: a division rounds the same at compile time as at run time, so the
+// quotients are the very same doubles.
+constexpr int LowestRowValue = -256;
+constexpr std::array<double, 512> Twentieths = [] {
+    std::array<double, 512> quotients{};
+    for (int i = 0; i < 512; ++i) quotients[static_cast<size_t>(i)] = (i + LowestRowValue) / 20.0;
+    return quotients;
+}();
+static_assert(Twentieths[256 + 13] == 13 / 20.0 && Twentieths[0] == -256 / 20.0);
 using RowValueArray = std::array<double, rowCount + 1>;
 
 // Each row's value / 20 (the ability / 200), counted 21 − value where inverted: the part of a term
@@ -292,7 +303,7 @@ RowValueArray rowValues(const PersonData& person, const PlayingData& playing, co
                 break;
         }
         if (weights[row].inverted) value = 21 - value;
-        values[row] = value / 20.0;
+        values[row] = Twentieths[static_cast<size_t>(value - LowestRowValue)];
     }
     values[ZeroRow] = 0;
     return values;
@@ -330,12 +341,10 @@ QString formatScoutRating(double rating, const char* tag) {
     return text;
 }
 
-void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
-    personData = person;
-    m_playerData = playerData;
+void PlayerScoutRating::calculate(PersonData* personData, PlayerData* playerData) {
     for (const GroupInfo& group : Groups) this->*group.field = 0;
     bestRating = 0;
-    m_bestTag = "?";
+    m_calculated = true;
     m_bestGroup = ScoutGroup::None;
 
     const PlayingData* playing = playerData ? playerData->playingData : nullptr;
@@ -367,7 +376,6 @@ void PlayerScoutRating::calculate(PersonData* person, PlayerData* playerData) {
             this->*Groups[group].field = rating;
             if (plays[group] && rating > bestRating) {
                 bestRating = rating;
-                m_bestTag = Groups[group].tag;
                 m_bestGroup = static_cast<ScoutGroup>(group + 1);
             }
         }
@@ -379,8 +387,15 @@ double PlayerScoutRating::groupRating(ScoutGroup group) const {
     return index >= 1 && index <= GroupCount ? this->*Groups[index - 1].field : 0.0;
 }
 
+const char* PlayerScoutRating::bestTag() const {
+    if (!m_calculated) return nullptr;
+    const auto index = static_cast<size_t>(m_bestGroup);
+    return index >= 1 && index <= GroupCount ? Groups[index - 1].tag : "?";
+}
+
 QString PlayerScoutRating::ratingText() const {
-    return m_bestTag ? formatScoutRating(bestRating, m_bestTag) : QString();
+    const char* tag = bestTag();
+    return tag ? formatScoutRating(bestRating, tag) : QString();
 }
 
 }  // namespace varrow

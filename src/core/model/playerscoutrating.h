@@ -30,8 +30,6 @@ public:
     // rescaled). A player missing either record, or his playing data, is rated 0 in every group.
     void calculate(PersonData* person, PlayerData* playerData);
 
-    PersonData* personData = nullptr;
-    PlayerData* m_playerData = nullptr;
     double gkRating = 0;
     double dRating = 0;
     double dmRating = 0;
@@ -46,15 +44,16 @@ public:
     // string each that only the visible rows of a list ever show.
     QString ratingText() const;
     // The group tag of bestRating ("GK", "?"); nullptr before Calculate.
-    const char* bestTag() const { return m_bestTag; }
+    const char* bestTag() const;
     // The group of bestRating: the player's position group.
     ScoutGroup bestGroup() const { return m_bestGroup; }
     // The rating of a group; 0 for None.
     double groupRating(ScoutGroup group) const;
 
 private:
-    const char* m_bestTag = nullptr;
+    // The tag follows from the group, so a quarter of a million ratings keep a byte for it, not a pointer.
     ScoutGroup m_bestGroup = ScoutGroup::None;
+    bool m_calculated = false;
 };
 
 // "73.45 % (GK)": the percentage with two decimals and the user's decimal separator, then the tag.

@@ -76,8 +76,10 @@ void PlayingData::loadFromStream(FileStream& stream, int16_t version) {
 }
 
 void PlayingData::convertAttributes(int16_t currentAbility, int16_t databaseVersion) {
-    if (m_attributesConverted) return;
-    m_attributesConverted = true;
+    if (claimConversion()) rescaleAttributes(currentAbility, databaseVersion);
+}
+
+void PlayingData::rescaleAttributes(int16_t currentAbility, int16_t databaseVersion) {
     const bool goalkeeper = qualifies(rating(PitchPosition::Goalkeeper));
     for (const AttributeInfo& info : attributes) {
         int8_t& value = values[attributeByte(info.attribute)];

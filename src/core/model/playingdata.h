@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "core/model/plaintable.h"
 #include "core/records/databaserecord.h"
@@ -262,6 +263,11 @@ public:
     // later calls change nothing, as a second rescale would scale values already scaled.
     void convertAttributes(int16_t currentAbility, int16_t databaseVersion);
     bool attributesConverted() const { return m_attributesConverted; }
+    // convertAttributes in two steps, for a linking pass that rescales many records side by side:
+    // claimConversion marks the record converted and tells whether the caller was the first to ask
+    // (only he may rescale it); rescaleAttributes then does the rescaling itself, once.
+    bool claimConversion() { return !std::exchange(m_attributesConverted, true); }
+    void rescaleAttributes(int16_t currentAbility, int16_t databaseVersion);
 
     int8_t rating(PitchPosition position) const { return values[static_cast<size_t>(position)]; }
     int8_t attribute(Attribute attribute) const { return values[attributeByte(attribute)]; }

@@ -24,10 +24,23 @@ DatabaseTable::DatabaseTable(QString kindWord, QString className)
 DatabaseTable::~DatabaseTable() = default;
 
 void DatabaseTable::clear() {
+    const std::lock_guard lock(m_indexing);
     m_records.clear();
     m_records.shrink_to_fit();
     m_index.reset(0);
+    m_indexed.store(true, std::memory_order_release);
     m_arena.release();
+}
+
+void DatabaseTable::buildIndex() const {
+    const std::lock_guard lock(m_indexing);
+    if (m_indexed.load(std::memory_order_relaxed)) return;
+    std::vector<int32_t> ids;
+    ids.reserve(m_records.size());
+    for (const DatabaseRecord* record : m_records) ids.push_back(record->uniqueID);
+    m_index.reset(static_cast<int32_t>(ids.size()));
+    m_index.putAll(ids, 0);
+    m_indexed.store(true, std::memory_order_release);
 }
 
 void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
@@ -39,11 +52,8 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     const int32_t plausible =
         static_cast<int32_t>(std::min<int64_t>(count, stream.bytesLeft() / MinimumRecordBytes + 1));
     if (!passThrough) m_records.reserve(m_records.size() + static_cast<size_t>(plausible));
-    // The ids are indexed in one go once every record is read: one trip to memory per record while
-    // reading each would cost more than the reading.
-    const auto firstPosition = static_cast<int32_t>(m_records.size());
-    std::vector<int32_t> ids;
-    if (!passThrough) ids.reserve(static_cast<size_t>(plausible));
+    // The index by unique id is built when first asked for, in one go over every record.
+    if (!passThrough) m_indexed.store(false, std::memory_order_release);
 
     // Lists and parts that grow inside a record take their memory from this table's arena too.
     const CurrentArenaScope scope(m_arena);
@@ -78,7 +88,6 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
             // The records handed on are done with: their memory is reused once a block's worth piled up.
             if (m_arena.bytesUsed() >= PassThroughBytes) m_arena.rewind();
         } else {
-            ids.push_back(record->uniqueID);
             m_records.push_back(record);
         }
         progress.advance(i);
@@ -89,7 +98,6 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
     }
     // Records handed on keep nothing in the table, nor does the memory they passed through.
     if (passThrough) m_arena.release();
-    m_index.putAll(ids, firstPosition);
 }
 
 void DatabaseTable::convertEach(const QString& kind, const std::function<void(DatabaseRecord&)>& resolve) {

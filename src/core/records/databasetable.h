@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "core/base/loadevents.h"
@@ -34,7 +36,11 @@ public:
     T* as(int32_t index) const {
         return dynamic_cast<T*>(byIndex(index));
     }
+    // The record with the unique id; of two with the same id, the later one. The index is built on
+    // the first call after a load: most tables are never asked, and a load need not pay for theirs.
+    // Safe to call from several threads at once.
     DatabaseRecord* findByUniqueID(int32_t id) const {
+        if (!m_indexed.load(std::memory_order_acquire)) buildIndex();
         const int32_t position = m_index.get(id);
         return position == Hashtable::NoValue ? nullptr : m_records[static_cast<size_t>(position)];
     }
@@ -64,8 +70,12 @@ private:
     QString m_className;
     // The records live in m_arena, in load order; Clear gives it back as a whole.
     std::vector<DatabaseRecord*> m_records;
-    // Record positions by unique id; a repeated id finds the later record.
-    Hashtable m_index;
+    // Record positions by unique id; a repeated id finds the later record. Built by the first
+    // findByUniqueID after the records change, under m_indexing.
+    void buildIndex() const;
+    mutable Hashtable m_index;
+    mutable std::atomic<bool> m_indexed{true};
+    mutable std::mutex m_indexing;
     RecordArena m_arena;
 };
 

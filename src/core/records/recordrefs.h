@@ -35,6 +35,8 @@ public:
     void convertIndexes(const DatabaseTable& table);
 
     void add(DatabaseRecord* record);
+    // Room for at least `wanted` items, keeping those there are.
+    void reserve(int32_t wanted);
     void clear();
 
 private:
@@ -42,8 +44,6 @@ private:
         int32_t index;
         DatabaseRecord* record;
     };
-    // Room for at least `wanted` items, keeping those there are.
-    void reserve(int32_t wanted);
     void append(Item item) {
         if (m_count == m_capacity) reserve(m_count + 1);
         m_items[m_count++] = item;

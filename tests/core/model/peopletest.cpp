@@ -525,14 +525,58 @@ TEST(PersonContainer, ScoutRatingSeesThePlayersOwnRescaledAttributes) {
     ASSERT_EQ(player->m_playerData.playingData, world.playingData.get(1));
     EXPECT_EQ(player->m_playerData.playingData->values, converted->values);
     const PlayerScoutRating& rating = player->m_scoutRating;
-    EXPECT_EQ(rating.personData, world.personData.get(1));
-    EXPECT_EQ(rating.m_playerData, &player->m_playerData);
     EXPECT_EQ(rating.gkRating, expected.gkRating);
     EXPECT_EQ(rating.dRating, expected.dRating);
     EXPECT_EQ(rating.mRating, expected.mRating);
     EXPECT_EQ(rating.aRating, expected.aRating);
     EXPECT_EQ(rating.bestRating, expected.bestRating);
     EXPECT_EQ(rating.ratingText(), expected.ratingText());
+}
+
+// Two players sharing one playing data, at either end of a list long enough to be rated in halves:
+// the first of them in table order rescales it with his ability, once, and each is rated from the
+// values so rescaled with his own ability.
+TEST(PersonContainer, SharedPlayingDataIsRescaledByItsFirstPlayerOnly) {
+    fmwriter::PlayingDataRecord stored;
+    stored.rating(static_cast<int>(PitchPosition::Defender)) = 17;
+    for (int a = 0; a < fmwriter::PlayingDataRecord::attributes; ++a)
+        stored.attribute(a) = static_cast<int8_t>(a % 3 == 0 ? 30 : -10);
+
+    for (const auto& [firstAbility, lastAbility] : {std::pair{150, 40}, std::pair{40, 150}}) {
+        SCOPED_TRACE(firstAbility);
+        const World world(stored);
+        std::vector<PersonRecord> records;
+        const auto sharer = [&](int16_t ability) {
+            PersonRecord record = person(static_cast<uint8_t>(records.empty() ? 2 : 3));
+            record.playerPart.currentAbility = ability;
+            record.playerPart.playingData = 1;
+            record.personData = 1;
+            return record;
+        };
+        records.push_back(sharer(static_cast<int16_t>(firstAbility)));
+        for (int i = 0; i < 6; ++i) records.push_back(person(2));
+        records.push_back(sharer(static_cast<int16_t>(lastAbility)));
+        const auto people = loadPeople(records, World::version);
+        people->convertIndexes(world.links());
+
+        PlayingDataContainer expectedData;
+        loadPlain(expectedData, std::vector{stored}, &fmwriter::writePlayingData);
+        PlayingData* converted = expectedData.get(0);
+        converted->convertAttributes(static_cast<int16_t>(firstAbility), World::version);
+        EXPECT_EQ(world.playingData.get(1)->values, converted->values);
+
+        for (const auto& [position, ability] : {std::pair{0, firstAbility}, std::pair{7, lastAbility}}) {
+            PlayerData part;
+            part.currentAbility = static_cast<int16_t>(ability);
+            part.playingData = converted;
+            PlayerScoutRating expected;
+            expected.calculate(world.personData.get(1), &part);
+            const PlayerScoutRating* rating = people->person(position)->asPlayer()->scoutRating();
+            EXPECT_EQ(rating->bestRating, expected.bestRating) << position;
+            EXPECT_EQ(rating->dRating, expected.dRating) << position;
+            EXPECT_EQ(rating->ratingText(), expected.ratingText()) << position;
+        }
+    }
 }
 
 }  // namespace varrow::test

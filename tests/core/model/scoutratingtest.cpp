@@ -94,8 +94,6 @@ TEST(ScoutRating, PerfectPlayerReachesTheTopOfEveryGroup) {
     EXPECT_EQ(r.gkRating, 332.0 / 333 * 100);
     EXPECT_EQ(r.bestRating, 100.0);
     EXPECT_EQ(r.ratingText(), QStringLiteral("100.00 % (D)"));
-    EXPECT_EQ(r.personData, &player.person);
-    EXPECT_EQ(r.m_playerData, &player.part);
 
     Player keeper;
     makePerfect(keeper);
@@ -291,7 +289,6 @@ TEST(ScoutRating, MissingRecordsRateZero) {
 
     r.calculate(&player.person, nullptr);
     EXPECT_EQ(r.ratingText(), QStringLiteral("0.00 % (?)"));
-    EXPECT_EQ(r.m_playerData, nullptr);
 }
 
 TEST(ScoutRating, TextUsesTheUsersDecimalSeparator) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "core/base/errors.h"
 #include "core/io/filestream.h"
@@ -65,6 +66,36 @@ TEST(DatabaseTable, LoadsRecordsInOrderWithProgressAndIndex) {
     EXPECT_EQ(table.findByUniqueID(100), table.get(2));
     EXPECT_EQ(table.findByUniqueID(200), table.get(1));
     EXPECT_EQ(table.findByUniqueID(300), nullptr);
+}
+
+// The index by unique id is built when first asked for; it follows records read after a lookup,
+// forgets them when the table is cleared, and two threads asking first at once both find.
+TEST(DatabaseTable, IndexFollowsLaterLoadsAndClearing) {
+    SmallTable table;
+    fmwriter::ByteWriter first;
+    record(first.S32(2), 1, 100);
+    record(first, 2, 200);
+    FileStream s1 = streamOf(first.data());
+    table.loadFromStream(s1, 230);
+    EXPECT_EQ(table.findByUniqueID(200), table.get(1));
+    EXPECT_EQ(table.findByUniqueID(300), nullptr);
+
+    fmwriter::ByteWriter second;
+    record(second.S32(2), 3, 300);
+    record(second, 4, 100);
+    FileStream s2 = streamOf(second.data());
+    table.loadFromStream(s2, 230);
+    DatabaseRecord* found[2] = {};
+    {
+        std::jthread other([&] { found[1] = table.findByUniqueID(300); });
+        found[0] = table.findByUniqueID(100);
+    }
+    EXPECT_EQ(found[0], table.get(3));
+    EXPECT_EQ(found[1], table.get(2));
+    EXPECT_EQ(table.findByUniqueID(200), table.get(1));
+
+    table.clear();
+    EXPECT_EQ(table.findByUniqueID(100), nullptr);
 }
 
 TEST(DatabaseTable, EmptyTableReadsOnlyItsCount) {
