@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 
 #include "core/model/playingdata.h"
 
@@ -39,11 +40,13 @@ struct Qualified {
 };
 constexpr size_t QualifiedKeys = 1u << 11;
 
-// The texts worked out so far, by key; a null text is not worked out yet (no text is empty: the
-// short one always holds a space).
+// The texts worked out so far, by key. Each is worked out once, by whichever thread asks first: the
+// ranks of a column are made on two threads.
 struct SharedTexts {
     std::array<QString, QualifiedKeys> longTexts;
     std::array<QString, QualifiedKeys> shortTexts;
+    std::array<std::once_flag, QualifiedKeys> longMade;
+    std::array<std::once_flag, QualifiedKeys> shortMade;
 };
 
 SharedTexts& sharedTexts() {
@@ -126,19 +129,22 @@ QString shortPositionTextOf(const PlayingData& data) {
 }
 
 const QString& PlayingData::positionText() const {
-    QString& text = sharedTexts().longTexts[Qualified(*this).key()];
-    if (text.isNull()) {
-        text = longPositionText(*this);
-        // An empty text must still count as worked out.
+    const uint32_t key = Qualified(*this).key();
+    SharedTexts& shared = sharedTexts();
+    std::call_once(shared.longMade[key], [&] {
+        QString text = longPositionText(*this);
+        // Empty rather than null, like every other text worked out here.
         if (text.isNull()) text = QLatin1String("");
-    }
-    return text;
+        shared.longTexts[key] = std::move(text);
+    });
+    return shared.longTexts[key];
 }
 
 const QString& PlayingData::shortPositionText() const {
-    QString& text = sharedTexts().shortTexts[Qualified(*this).key()];
-    if (text.isNull()) text = shortPositionTextOf(*this);
-    return text;
+    const uint32_t key = Qualified(*this).key();
+    SharedTexts& shared = sharedTexts();
+    std::call_once(shared.shortMade[key], [&] { shared.shortTexts[key] = shortPositionTextOf(*this); });
+    return shared.shortTexts[key];
 }
 
 }  // namespace varrow

@@ -51,11 +51,13 @@ const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database
         ranks = listNameRanks(people, m_locale);
     }
     if (ranks.empty() && players.count() > 0) {
-        std::vector<QString> texts;
-        texts.reserve(static_cast<size_t>(players.count()));
-        for (int32_t i = 0; i < players.count(); ++i)
-            texts.push_back(c->value.text(playerRow(*players.get(i), database.gameDate)));
-        ranks = collatedRanks(texts, m_locale);
+        // Made on both cores; the column's text functions only read the records.
+        ranks = collatedRanks(
+            static_cast<size_t>(players.count()),
+            [&](size_t i) {
+                return c->value.text(playerRow(*players.get(static_cast<int32_t>(i)), database.gameDate));
+            },
+            m_locale);
     }
     return &ranks;
 }

@@ -1,8 +1,8 @@
 #include "core/search/textranks.h"
 
+#include <QHash>
 #include <algorithm>
-#include <bit>
-#include <numeric>
+#include <exception>
 #include <thread>
 
 #include "core/search/collationkeys.h"
@@ -14,28 +14,55 @@ namespace {
 // Below this many texts a second thread costs more than it saves.
 constexpr size_t ParallelFrom = 4096;
 
-// The texts that share one block of characters, numbered in order of first appearance: shares[i] is
-// the number of texts[i], distinct holds the first text of each number. Only identical storage is
-// merged; equal texts in separate storage are merged later by their equal keys.
-void shareStorage(const std::vector<QString>& texts, std::vector<uint32_t>& shares,
-                  std::vector<const QString*>& distinct) {
-    const size_t capacity = std::bit_ceil(texts.size() * 2 + 2);
-    std::vector<std::pair<const QChar*, uint32_t>> table(capacity, {nullptr, 0});
-    const size_t mask = capacity - 1;
-    const int shift = 64 - std::countr_zero(capacity);
-    shares.resize(texts.size());
-    distinct.reserve(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const QChar* data = texts[i].constData();
-        size_t at = static_cast<size_t>((reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15ULL) >> shift);
-        while (table[at].first && table[at].first != data) at = (at + 1) & mask;
-        if (!table[at].first) {
-            table[at] = {data, static_cast<uint32_t>(distinct.size())};
-            distinct.push_back(&texts[i]);
+// The distinct contents among texts, numbered in the order they are first met. A text is kept only
+// the first time its content is met; a later equal one takes the number of the first and is let go.
+// Texts are found by a hash of their characters; one that shares the kept text's storage (the same
+// club's name) needs no comparison of them.
+class DistinctTexts {
+public:
+    size_t size() const { return m_texts.size(); }
+    const std::vector<QString>& texts() const { return m_texts; }
+    std::vector<QString> takeTexts() { return std::move(m_texts); }
+
+    template <class Text>
+    uint32_t add(Text&& text) {
+        const QStringView view(text);
+        const size_t hash = qHash(view);
+        size_t at = hash & mask();
+        for (; m_slots[at].number != 0; at = (at + 1) & mask()) {
+            const Slot& slot = m_slots[at];
+            if (slot.hash != hash) continue;
+            const QString& kept = m_texts[slot.number - 1];
+            if (kept.size() == view.size() && (kept.constData() == view.data() || QStringView(kept) == view))
+                return slot.number - 1;
         }
-        shares[i] = table[at].second;
+        const auto number = static_cast<uint32_t>(m_texts.size());
+        m_texts.push_back(std::forward<Text>(text));
+        m_slots[at] = {hash, number + 1};
+        if (m_texts.size() * 2 > m_slots.size()) grow();
+        return number;
     }
-}
+
+private:
+    struct Slot {
+        size_t hash;
+        uint32_t number;  // one more than the text's number; 0 for a free slot
+    };
+    size_t mask() const { return m_slots.size() - 1; }
+    void grow() {
+        std::vector<Slot> old(m_slots.size() * 2, Slot{0, 0});
+        m_slots.swap(old);
+        for (const Slot& slot : old) {
+            if (slot.number == 0) continue;
+            size_t at = slot.hash & mask();
+            while (m_slots[at].number != 0) at = (at + 1) & mask();
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<QString> m_texts;
+    std::vector<Slot> m_slots = std::vector<Slot>(64, Slot{0, 0});
+};
 
 // Keys of the entries begin .. end - 1, and the order of those positions by key.
 struct SortedPart {
@@ -100,23 +127,59 @@ std::vector<uint32_t> rankEntries(size_t count, size_t keyBytes, const FoldedTex
     return ranks;
 }
 
-}  // namespace
-
-std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale) {
-    std::vector<uint32_t> shares;
-    std::vector<const QString*> distinct;
-    shareStorage(texts, shares, distinct);
+// Replaces each entry's number in distinct by the rank of its text.
+void rankDistinct(const std::vector<QString>& distinct, std::vector<uint32_t>& numbers,
+                  const QLocale& locale) {
     size_t keyBytes = 0;
-    for (const QString* text : distinct) keyBytes += static_cast<size_t>(text->size()) * 2 + 8;
-    const std::vector<uint32_t> shareRanks = rankEntries(
+    for (const QString& text : distinct) keyBytes += static_cast<size_t>(text.size()) * 2 + 8;
+    const std::vector<uint32_t> distinctRanks = rankEntries(
         distinct.size(), keyBytes,
         [&](size_t i, QString& buffer) -> QStringView {
-            buffer = distinct[i]->toCaseFolded();
+            buffer = distinct[i].toCaseFolded();
             return buffer;
         },
         locale);
+    for (uint32_t& number : numbers) number = distinctRanks[number];
+}
+
+}  // namespace
+
+std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale) {
+    DistinctTexts distinct;
     std::vector<uint32_t> ranks(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) ranks[i] = shareRanks[shares[i]];
+    for (size_t i = 0; i < texts.size(); ++i) ranks[i] = distinct.add(texts[i]);
+    rankDistinct(distinct.texts(), ranks, locale);
+    return ranks;
+}
+
+std::vector<uint32_t> collatedRanks(size_t count, const TextOf& textOf, const QLocale& locale) {
+    // Each half numbers its own distinct texts; the second half's are then added to the first's.
+    std::vector<uint32_t> ranks(count);
+    const size_t middle = count >= ParallelFrom ? count / 2 : count;
+    DistinctTexts first;
+    DistinctTexts second;
+    const auto make = [&](size_t begin, size_t end, DistinctTexts& distinct) {
+        for (size_t i = begin; i < end; ++i) ranks[i] = distinct.add(textOf(i));
+    };
+    std::exception_ptr secondFailed;
+    {
+        std::jthread helper;
+        if (middle < count)
+            helper = std::jthread([&] {
+                try {
+                    make(middle, count, second);
+                } catch (...) {
+                    secondFailed = std::current_exception();
+                }
+            });
+        make(0, middle, first);
+    }
+    if (secondFailed) std::rethrow_exception(secondFailed);
+    std::vector<uint32_t> inFirst(second.size());
+    std::vector<QString> secondTexts = second.takeTexts();
+    for (size_t j = 0; j < secondTexts.size(); ++j) inFirst[j] = first.add(std::move(secondTexts[j]));
+    for (size_t i = middle; i < count; ++i) ranks[i] = inFirst[ranks[i]];
+    rankDistinct(first.texts(), ranks, locale);
     return ranks;
 }
 

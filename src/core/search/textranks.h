@@ -12,9 +12,16 @@ namespace varrow {
 // sorts before another exactly when its rank is lower, and texts that compare equal share a rank.
 // Once a list's texts have ranks, every sort of it is a sort of integers.
 //
-// Texts that share their characters (the same club's name for all its players) are collated once;
-// the rest is collated on both processor cores.
+// Texts equal in content (the same club's name for all its players) are collated once; the distinct
+// ones are collated on both processor cores.
 std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLocale& locale = QLocale());
+
+// The text of entry i.
+using TextOf = std::function<QString(size_t i)>;
+// The same ranks for count texts made when asked, where many are equal but each is made afresh (a
+// player's position or second nation): each core makes half of them and keeps a text only the first
+// time its content is met. textOf is called from two threads at once, so it must only read.
+std::vector<uint32_t> collatedRanks(size_t count, const TextOf& textOf, const QLocale& locale = QLocale());
 
 // Appends the text of entry i to the text given.
 using AppendText = std::function<void(size_t i, QString& text)>;
