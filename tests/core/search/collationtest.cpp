@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include "core/search/collatedorder.h"
@@ -145,9 +146,9 @@ std::vector<size_t> sortedBy(const TextOrder& order, const std::vector<QString>&
 // Ranks agree with TextOrder when, along the texts in the order of their ranks, each text compares
 // equal to the one before it where their ranks are equal and greater where its rank is higher: the
 // comparison being an order, that holds for every pair.
-void expectRanksFollowTextOrder(const std::vector<QString>& texts, const QLocale& locale) {
+void expectRanksFollowTextOrder(const std::vector<QString>& texts, const std::vector<uint32_t>& ranks,
+                                const QLocale& locale) {
     const TextOrder order(locale);
-    const std::vector<uint32_t> ranks = collatedRanks(texts, locale);
     ASSERT_EQ(ranks.size(), texts.size());
     std::vector<size_t> byRank(texts.size());
     std::iota(byRank.begin(), byRank.end(), size_t{0});
@@ -162,6 +163,15 @@ void expectRanksFollowTextOrder(const std::vector<QString>& texts, const QLocale
         ADD_FAILURE() << "\"" << qPrintable(texts[a]) << "\" (rank " << ranks[a] << ") and \""
                       << qPrintable(texts[b]) << "\" (rank " << ranks[b] << ")";
     }
+}
+
+void expectRanksFollowTextOrder(const std::vector<QString>& texts, const QLocale& locale) {
+    expectRanksFollowTextOrder(texts, collatedRanks(texts, locale), locale);
+}
+
+// The text at i made afresh, in storage of its own, as a column's text is made for each player.
+QString copyOf(const std::vector<QString>& texts, size_t i) {
+    return QString(texts[i].constData(), texts[i].size());
 }
 
 }  // namespace
@@ -201,11 +211,66 @@ TEST(CollationTest, RanksFollowTextOrder) {
     }
 }
 
-TEST(CollationTest, RanksOfNoTextsAndOfOne) {
-    EXPECT_TRUE(collatedRanks({}).empty());
-    EXPECT_EQ(collatedRanks({QStringLiteral("x")}), std::vector<uint32_t>{0});
-    EXPECT_EQ(collatedRanks({QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a")}),
-              (std::vector<uint32_t>{1, 0, 0}));
+// Texts made when asked rank as the same texts held as strings, and as TextOrder has them: equal
+// texts each in storage of its own share a rank, so do texts equal but for case, and the distinct
+// texts the two threads of a large list find apart are merged into one set of ranks.
+TEST(CollationTest, TextsMadeWhenAskedRankAsTheTextsThemselves) {
+    const std::vector<QString> hard = hardNames();
+    std::vector<QString> few;  // one thread
+    for (int copy = 0; copy < 3; ++copy) few.insert(few.end(), hard.begin(), hard.end());
+    std::vector<QString> many = benchmarkWorldNames();  // two threads, thousands of distinct texts
+    for (int copy = 0; copy < 100; ++copy) many.insert(many.begin() + copy * 300, hard.begin(), hard.end());
+    // Some texts only in the second half, some in both.
+    many.insert(many.end(),
+                {QStringLiteral("zz last"), QStringLiteral("ZZ LAST"), QStringLiteral("zz last")});
+    for (const char* name : {"C", "en_US", "sv_SE"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        for (const std::vector<QString>* texts : {&few, &many}) {
+            const std::vector<uint32_t> made = collatedRanks(
+                texts->size(), [&](size_t i) { return copyOf(*texts, i); }, locale);
+            expectRanksFollowTextOrder(*texts, made, locale);
+            EXPECT_EQ(made, collatedRanks(*texts, locale));
+        }
+    }
+}
+
+TEST(CollationTest, RanksOfFewTexts) {
+    // Views of one block of characters are the same text only where they also end together.
+    const QString block = QStringLiteral("Smithers");
+    const std::vector<QString> views = {QString::fromRawData(block.constData(), 5), block,
+                                        QString::fromRawData(block.constData(), 5),
+                                        QString::fromRawData(block.constData(), 0)};
+    struct Case {
+        const char* name;
+        std::vector<QString> texts;
+        std::vector<uint32_t> ranks;
+    } cases[] = {
+        {"none", {}, {}},
+        {"one", {QStringLiteral("x")}, {0}},
+        {"equal but for case", {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a")}, {1, 0, 0}},
+        {"null and empty", {QString(), QStringLiteral(""), QStringLiteral(" ")}, {0, 0, 1}},
+        {"views of one block", views, {1, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(collatedRanks(c.texts, QLocale::c()), c.ranks);
+        EXPECT_EQ(collatedRanks(
+                      c.texts.size(), [&](size_t i) { return c.texts[i]; }, QLocale::c()),
+                  c.ranks);
+    }
+}
+
+// A text that cannot be made on the second thread fails the ranking where it was asked for.
+TEST(CollationTest, AFailureToMakeATextReachesTheCaller) {
+    const auto failingAt = [](size_t failing) {
+        return [failing](size_t i) -> QString {
+            if (i == failing) throw std::runtime_error("no text");
+            return QString::number(i % 7);
+        };
+    };
+    EXPECT_THROW(collatedRanks(10000, failingAt(9000)), std::runtime_error);
+    EXPECT_THROW(collatedRanks(10000, failingAt(10)), std::runtime_error);
 }
 
 // The keys stand for the system's own comparison, which QCollator::compare makes soundly on every
