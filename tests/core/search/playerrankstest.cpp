@@ -37,11 +37,12 @@ TEST(PlayerRanks, TextColumnsRankAsTheirTextsOneByOne) {
             EXPECT_EQ(ranks.ranks(database, column), nullptr);
             continue;
         }
+        // Ranked first: the texts shared by players of the same positions are then made on two threads.
+        const std::vector<uint32_t>* ranked = ranks.ranks(database, column);
+        ASSERT_NE(ranked, nullptr);
         std::vector<QString> texts;
         for (int32_t i = 0; i < players.count(); ++i)
             texts.push_back(textValue(playerRow(*players.get(i), database.gameDate), column));
-        const std::vector<uint32_t>* ranked = ranks.ranks(database, column);
-        ASSERT_NE(ranked, nullptr);
         EXPECT_EQ(*ranked, collatedRanks(texts, swedish));
     }
 }
