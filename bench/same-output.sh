@@ -29,4 +29,9 @@ compare --format html --columns all
 compare --format csv --criteria "$criteria"
 compare --format txt --sort "Scout Rating:desc"
 compare --format csv --sort "Club"
+# Every text column sorted, shown with the players' names.
+for column in Name Nation Club Position "EU Member" Based Division Squad "Contract Type" "Leaving On Bosman" \
+    "Squad Status" "Perceived Squad Status" "Transfer Status"; do
+    compare --format csv --columns "Name,$column" --sort "$column"
+done
 exit $status
