@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/base/twodecimals.h"
+
 namespace varrow {
 
 namespace {
@@ -42,6 +44,7 @@ CellFormatter::CellFormatter() {
         m_groupSeparator = locale.groupSeparator().toUtf8();
     m_negativeSign = locale.negativeSign().toUtf8();
     m_decimalPoint = locale.decimalPoint().toUtf8();
+
     // Trust the simple grouping only where it gives what the locale itself writes.
     m_plainGrouping = true;
     constexpr int64_t probes[] = {0,
@@ -65,6 +68,12 @@ CellFormatter::CellFormatter() {
             break;
         }
     }
+    const auto ascii = [](const QByteArray& bytes) {
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    m_asciiOnly =
+        m_plainGrouping && ascii(m_groupSeparator) && ascii(m_negativeSign) && ascii(m_decimalPoint);
 }
 
 void CellFormatter::formatAmount(int64_t amount, Formatted& out) const {
@@ -117,9 +126,8 @@ void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
         }
         case ExportCellKind::Rating: {
             if (!cell.ratingTag) break;
-            char digits[64];
-            const char* end =
-                std::to_chars(digits, digits + sizeof digits, cell.rating, std::chars_format::fixed, 2).ptr;
+            char digits[TwoDecimalsRoom];
+            const char* end = writeTwoDecimals(cell.rating, digits);
             for (const char* c = digits; c != end; ++c) {
                 if (*c == '.')
                     append(out, m_decimalPoint);
@@ -132,7 +140,8 @@ void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
             break;
         }
     }
-    out.characters = countCharacters(out);
+    // Digits, tags and the locale's marks: one byte a character unless a mark is not ASCII.
+    out.characters = m_asciiOnly ? out.size : countCharacters(out);
 }
 
 }  // namespace varrow
