@@ -88,10 +88,33 @@ void CellFormatter::formatAmount(int64_t amount, Formatted& out) const {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const auto length = static_cast<int>(end - digits);
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0) append(out, m_groupSeparator);
-        append(out, digits[i]);
+    const auto separatorSize = static_cast<int>(m_groupSeparator.size());
+    if (out.size + length + (length - 1) / 3 * separatorSize > static_cast<int>(sizeof out.bytes)) {
+        // Only a separator of many bytes could come here: one byte at a time, cut at the end.
+        for (int i = 0; i < length; ++i) {
+            if (i > 0 && (length - i) % 3 == 0) append(out, m_groupSeparator);
+            append(out, digits[i]);
+        }
+        return;
     }
+    // The digits before the first separator, then a separator before each three.
+    char* next = out.bytes + out.size;
+    const int head = (length - 1) % 3 + 1;
+    std::memcpy(next, digits, static_cast<size_t>(head));
+    next += head;
+    for (int i = head; i < length; i += 3) {
+        if (separatorSize == 1) {
+            *next++ = m_groupSeparator[0];
+        } else {
+            std::memcpy(next, m_groupSeparator.constData(), static_cast<size_t>(separatorSize));
+            next += separatorSize;
+        }
+        next[0] = digits[i];
+        next[1] = digits[i + 1];
+        next[2] = digits[i + 2];
+        next += 3;
+    }
+    out.size = static_cast<int32_t>(next - out.bytes);
 }
 
 void CellFormatter::format(const ExportCell& cell, Formatted& out) const {

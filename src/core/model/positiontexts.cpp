@@ -134,6 +134,15 @@ QString shortText(const Qualified& q) {
 // the quick filter) can share them.
 struct SharedTexts {
     SharedTexts() {
+        // Every answer is whether the best rating of some positions qualifies, which is whether any of
+        // them does: a player's key is the answers of his qualifying positions together. Each
+        // position's answers are those of a player who qualifies there alone.
+        for (size_t position = 0; position < PositionCount; ++position) {
+            PlayingData alone;
+            alone.values.fill(0);
+            alone.values[position] = QualifyingRating;
+            answersOf[position] = Qualified(alone).key();
+        }
         for (uint32_t key = 0; key < QualifiedKeys; ++key) {
             const Qualified q = Qualified::fromKey(key);
             longTexts[key] = longText(q);
@@ -142,6 +151,15 @@ struct SharedTexts {
             shortTexts[key] = shortText(q);
         }
     }
+    // The key of a player's texts: Qualified(data).key(), read off his position ratings in one pass.
+    uint32_t key(const PlayingData& data) const {
+        uint32_t key = 0;
+        for (size_t position = 0; position < PositionCount; ++position)
+            if (qualifies(data.values[position])) key |= answersOf[position];
+        return key;
+    }
+
+    std::array<uint32_t, PositionCount> answersOf{};
     std::array<QString, QualifiedKeys> longTexts;
     std::array<QString, QualifiedKeys> shortTexts;
 };
@@ -162,11 +180,13 @@ QString shortPositionTextOf(const PlayingData& data) {
 }
 
 const QString& PlayingData::positionText() const {
-    return sharedTexts().longTexts[Qualified(*this).key()];
+    const SharedTexts& texts = sharedTexts();
+    return texts.longTexts[texts.key(*this)];
 }
 
 const QString& PlayingData::shortPositionText() const {
-    return sharedTexts().shortTexts[Qualified(*this).key()];
+    const SharedTexts& texts = sharedTexts();
+    return texts.shortTexts[texts.key(*this)];
 }
 
 }  // namespace varrow

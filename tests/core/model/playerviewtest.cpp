@@ -293,7 +293,9 @@ TEST(PlayerView, PositionTextsReadOnTwoThreadsAtOnce) {
     const std::vector<QString> first = texts();
     other.join();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first[0], longPositionText(data[0]) + u'|' + shortPositionTextOf(data[0]));
+    // The texts shared by all players with the same answers are those each one's ratings give.
+    for (size_t i = 0; i < Count; ++i)
+        ASSERT_EQ(first[i], longPositionText(data[i]) + u'|' + shortPositionTextOf(data[i])) << i;
 }
 
 TEST(PlayerView, OnlyPlayersHaveAPlayerView) {
