@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/base/twodecimals.h"
+
 namespace varrow {
 
 namespace {
@@ -42,6 +44,7 @@ CellFormatter::CellFormatter() {
         m_groupSeparator = locale.groupSeparator().toUtf8();
     m_negativeSign = locale.negativeSign().toUtf8();
     m_decimalPoint = locale.decimalPoint().toUtf8();
+
     // Trust the simple grouping only where it gives what the locale itself writes.
     m_plainGrouping = true;
     constexpr int64_t probes[] = {0,
@@ -65,6 +68,12 @@ CellFormatter::CellFormatter() {
             break;
         }
     }
+    const auto ascii = [](const QByteArray& bytes) {
+        return std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    m_asciiOnly =
+        m_plainGrouping && ascii(m_groupSeparator) && ascii(m_negativeSign) && ascii(m_decimalPoint);
 }
 
 void CellFormatter::formatAmount(int64_t amount, Formatted& out) const {
@@ -79,10 +88,33 @@ void CellFormatter::formatAmount(int64_t amount, Formatted& out) const {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const auto length = static_cast<int>(end - digits);
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0) append(out, m_groupSeparator);
-        append(out, digits[i]);
+    const auto separatorSize = static_cast<int>(m_groupSeparator.size());
+    if (out.size + length + (length - 1) / 3 * separatorSize > static_cast<int>(sizeof out.bytes)) {
+        // Only a separator of many bytes could come here: one byte at a time, cut at the end.
+        for (int i = 0; i < length; ++i) {
+            if (i > 0 && (length - i) % 3 == 0) append(out, m_groupSeparator);
+            append(out, digits[i]);
+        }
+        return;
     }
+    // The digits before the first separator, then a separator before each three.
+    char* next = out.bytes + out.size;
+    const int head = (length - 1) % 3 + 1;
+    std::memcpy(next, digits, static_cast<size_t>(head));
+    next += head;
+    for (int i = head; i < length; i += 3) {
+        if (separatorSize == 1) {
+            *next++ = m_groupSeparator[0];
+        } else {
+            std::memcpy(next, m_groupSeparator.constData(), static_cast<size_t>(separatorSize));
+            next += separatorSize;
+        }
+        next[0] = digits[i];
+        next[1] = digits[i + 1];
+        next[2] = digits[i + 2];
+        next += 3;
+    }
+    out.size = static_cast<int32_t>(next - out.bytes);
 }
 
 void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
@@ -117,9 +149,8 @@ void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
         }
         case ExportCellKind::Rating: {
             if (!cell.ratingTag) break;
-            char digits[64];
-            const char* end =
-                std::to_chars(digits, digits + sizeof digits, cell.rating, std::chars_format::fixed, 2).ptr;
+            char digits[TwoDecimalsRoom];
+            const char* end = writeTwoDecimals(cell.rating, digits);
             for (const char* c = digits; c != end; ++c) {
                 if (*c == '.')
                     append(out, m_decimalPoint);
@@ -132,7 +163,8 @@ void CellFormatter::format(const ExportCell& cell, Formatted& out) const {
             break;
         }
     }
-    out.characters = countCharacters(out);
+    // Digits, tags and the locale's marks: one byte a character unless a mark is not ASCII.
+    out.characters = m_asciiOnly ? out.size : countCharacters(out);
 }
 
 }  // namespace varrow

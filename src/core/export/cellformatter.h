@@ -35,6 +35,8 @@ private:
     // Whether the locale groups amounts in threes with plain digits, which this formatter writes
     // itself; any other locale's amounts are left to QLocale.
     bool m_plainGrouping = false;
+    // Whether the separators and the minus sign are ASCII, so that every byte written is a character.
+    bool m_asciiOnly = true;
 };
 
 }  // namespace varrow

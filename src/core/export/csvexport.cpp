@@ -7,14 +7,14 @@
 namespace varrow {
 
 void CsvExport::writeField(EncodedText& out, const QString& text, bool isLast) {
-    out.text(u"\"");
+    out.utf8("\"");
     if (text.contains(QLatin1Char('"'))) {
         QString quoted = text;
         out.text(quoted.replace(QLatin1Char('"'), QLatin1String("\"\"")));
     } else {
         out.text(text);
     }
-    out.text(isLast ? QStringView(u"\"") : QStringView(u"\","));
+    out.utf8(isLast ? QByteArrayView("\"") : QByteArrayView("\","));
 }
 
 void CsvExport::writeHeaderCell(EncodedText& out, const QString& text, const CellPlace& place) const {
@@ -26,9 +26,9 @@ void CsvExport::writeCell(EncodedText& out, const QString& text, const CellPlace
     // text goes out as it is.
     const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
     if (std::none_of(text.begin(), text.end(), special) && !(place.gameText && startsLikeFormula(text))) {
-        out.text(u"\"");
+        out.utf8("\"");
         out.text(text);
-        out.text(place.isLast ? QStringView(u"\"") : QStringView(u"\","));
+        out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
         return;
     }
     const QString safe = controlsAsSpaces(text);

@@ -10,8 +10,21 @@ char* EncodedText::grow(size_t bytes) {
 }
 
 void EncodedText::text(QStringView text) {
-    char* out = reserve(static_cast<size_t>(m_encoder.requiredSpace(text.size())));
-    m_size = static_cast<size_t>(m_encoder.appendToBuffer(out, text) - m_bytes.data());
+    // Most texts are plain ASCII, which is its own UTF-8: copied over until the first other character,
+    // and only the rest goes through the encoder.
+    const auto size = static_cast<size_t>(text.size());
+    const char16_t* characters = text.utf16();
+    char* out = reserve(size);
+    size_t ascii = 0;
+    while (ascii < size && characters[ascii] < 0x80) {
+        out[ascii] = static_cast<char>(characters[ascii]);
+        ++ascii;
+    }
+    m_size += ascii;
+    if (ascii == size) return;
+    const QStringView rest = text.sliced(static_cast<qsizetype>(ascii));
+    out = reserve(static_cast<size_t>(m_encoder.requiredSpace(rest.size())));
+    m_size = static_cast<size_t>(m_encoder.appendToBuffer(out, rest) - m_bytes.data());
 }
 
 void EncodedText::line(QStringView text) {

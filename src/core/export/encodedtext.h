@@ -43,7 +43,9 @@ private:
 
     std::vector<char> m_bytes = std::vector<char>(64 * 1024);
     size_t m_size = 0;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    // Stateless: each text is whole, so a lone surrogate at its end is replaced there and then, not
+    // held back for a text that may never go through the encoder.
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
 }  // namespace varrow

@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
+#include "core/base/twodecimals.h"
 #include "core/model/persondata.h"
 #include "core/model/playerdata.h"
 #include "core/model/playingdata.h"
@@ -324,8 +324,8 @@ std::array<double, GroupCount> ratings(const RowValueArray& values) {
 
 QString formatScoutRating(double rating, const char* tag) {
     // Two decimals and plain digits whatever the locale; only the separator is the user's.
-    char digits[64];
-    const char* end = std::to_chars(digits, digits + sizeof digits, rating, std::chars_format::fixed, 2).ptr;
+    char digits[TwoDecimalsRoom];
+    const char* end = writeTwoDecimals(rating, digits);
     const QString point = QLocale().decimalPoint();
     QString text;
     text.reserve(static_cast<qsizetype>(end - digits) + point.size() + 10);

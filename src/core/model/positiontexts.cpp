@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
+#include <iterator>
 
 #include "core/model/playingdata.h"
 
@@ -12,6 +12,7 @@ namespace {
 
 // Which ratings and group maxima qualify; the two position texts depend on nothing else.
 struct Qualified {
+    Qualified() = default;
     explicit Qualified(const PlayingData& d)
         : goalkeeper(qualifies(d.rating(PitchPosition::Goalkeeper))),
           sweeper(qualifies(d.rating(PitchPosition::Sweeper))),
@@ -24,35 +25,39 @@ struct Qualified {
           left(qualifies(d.maxLeftSide())),
           right(qualifies(d.maxRightSide())),
           central(qualifies(d.maxCentral())) {}
-    bool goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder,
-        attacker;
-    bool left, right, central;
+    bool goalkeeper = false, sweeper = false, freeRole = false, defender = false, defensiveMidfielder = false,
+         midfielder = false, attackingMidfielder = false, attacker = false;
+    bool left = false, right = false, central = false;
 
-    // The eleven answers as bits, the key of the shared texts.
+    // The eleven answers in a fixed order: their bits make the key of the shared texts.
+    static constexpr bool Qualified::*Answers[] = {&Qualified::goalkeeper,
+                                                   &Qualified::sweeper,
+                                                   &Qualified::freeRole,
+                                                   &Qualified::defender,
+                                                   &Qualified::defensiveMidfielder,
+                                                   &Qualified::midfielder,
+                                                   &Qualified::attackingMidfielder,
+                                                   &Qualified::attacker,
+                                                   &Qualified::left,
+                                                   &Qualified::right,
+                                                   &Qualified::central};
+
     uint32_t key() const {
-        const bool bits[] = {
-            goalkeeper, sweeper, freeRole, defender, defensiveMidfielder, midfielder, attackingMidfielder,
-            attacker,   left,    right,    central};
         uint32_t value = 0;
-        for (bool bit : bits) value = value << 1 | (bit ? 1u : 0u);
+        for (bool Qualified::*answer : Answers) value = value << 1 | (this->*answer ? 1u : 0u);
         return value;
     }
+    static Qualified fromKey(uint32_t key) {
+        Qualified q;
+        uint32_t bit = 1u << (std::size(Answers) - 1);
+        for (bool Qualified::*answer : Answers) {
+            q.*answer = (key & bit) != 0;
+            bit >>= 1;
+        }
+        return q;
+    }
 };
-constexpr size_t QualifiedKeys = 1u << 11;
-
-// The texts worked out so far, by key. Each is worked out once, by whichever thread asks first: the
-// ranks of a column are made on two threads.
-struct SharedTexts {
-    std::array<QString, QualifiedKeys> longTexts;
-    std::array<QString, QualifiedKeys> shortTexts;
-    std::array<std::once_flag, QualifiedKeys> longMade;
-    std::array<std::once_flag, QualifiedKeys> shortMade;
-};
-
-SharedTexts& sharedTexts() {
-    static SharedTexts texts;
-    return texts;
-}
+constexpr size_t QualifiedKeys = 1u << std::size(Qualified::Answers);
 
 struct PositionItem {
     const char* longText;
@@ -108,10 +113,7 @@ QString positionPart(const Qualified& q, bool longForm) {
     return part;
 }
 
-}  // namespace
-
-QString longPositionText(const PlayingData& data) {
-    const Qualified q(data);
+QString longText(const Qualified& q) {
     QString sides;
     for (const SideItem& side : SideItems)
         if (q.*side.applies) appendItem(sides, side.longText, QLatin1Char('/'));
@@ -120,31 +122,71 @@ QString longPositionText(const PlayingData& data) {
     return text;
 }
 
-QString shortPositionTextOf(const PlayingData& data) {
-    const Qualified q(data);
+QString shortText(const Qualified& q) {
     QString sides;
     for (const SideItem& side : SideItems)
         if (q.*side.applies) sides += QLatin1String(side.shortText);
     return positionPart(q, false) + QLatin1Char(' ') + sides;
 }
 
+// The texts of every key, made together the first time any is asked for. They are made once for
+// the whole program and never change after, so that rows read on several threads at once (an export,
+// the quick filter) can share them.
+struct SharedTexts {
+    SharedTexts() {
+        // Every answer is whether the best rating of some positions qualifies, which is whether any of
+        // them does: a player's key is the answers of his qualifying positions together. Each
+        // position's answers are those of a player who qualifies there alone.
+        for (size_t position = 0; position < PositionCount; ++position) {
+            PlayingData alone;
+            alone.values.fill(0);
+            alone.values[position] = QualifyingRating;
+            answersOf[position] = Qualified(alone).key();
+        }
+        for (uint32_t key = 0; key < QualifiedKeys; ++key) {
+            const Qualified q = Qualified::fromKey(key);
+            longTexts[key] = longText(q);
+            // A player of no position reads as an empty text, not a null one.
+            if (longTexts[key].isNull()) longTexts[key] = QLatin1String("");
+            shortTexts[key] = shortText(q);
+        }
+    }
+    // The key of a player's texts: Qualified(data).key(), read off his position ratings in one pass.
+    uint32_t key(const PlayingData& data) const {
+        uint32_t key = 0;
+        for (size_t position = 0; position < PositionCount; ++position)
+            if (qualifies(data.values[position])) key |= answersOf[position];
+        return key;
+    }
+
+    std::array<uint32_t, PositionCount> answersOf{};
+    std::array<QString, QualifiedKeys> longTexts;
+    std::array<QString, QualifiedKeys> shortTexts;
+};
+
+const SharedTexts& sharedTexts() {
+    static const SharedTexts texts;
+    return texts;
+}
+
+}  // namespace
+
+QString longPositionText(const PlayingData& data) {
+    return longText(Qualified(data));
+}
+
+QString shortPositionTextOf(const PlayingData& data) {
+    return shortText(Qualified(data));
+}
+
 const QString& PlayingData::positionText() const {
-    const uint32_t key = Qualified(*this).key();
-    SharedTexts& shared = sharedTexts();
-    std::call_once(shared.longMade[key], [&] {
-        QString text = longPositionText(*this);
-        // Empty rather than null, like every other text worked out here.
-        if (text.isNull()) text = QLatin1String("");
-        shared.longTexts[key] = std::move(text);
-    });
-    return shared.longTexts[key];
+    const SharedTexts& texts = sharedTexts();
+    return texts.longTexts[texts.key(*this)];
 }
 
 const QString& PlayingData::shortPositionText() const {
-    const uint32_t key = Qualified(*this).key();
-    SharedTexts& shared = sharedTexts();
-    std::call_once(shared.shortMade[key], [&] { shared.shortTexts[key] = shortPositionTextOf(*this); });
-    return shared.shortTexts[key];
+    const SharedTexts& texts = sharedTexts();
+    return texts.shortTexts[texts.key(*this)];
 }
 
 }  // namespace varrow

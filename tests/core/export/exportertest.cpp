@@ -154,6 +154,25 @@ TEST(Exporters, TextIsUtf8AndPaddingCountsCharacters) {
     EXPECT_NE(exportBytes<HtmlExport>(list).find("<td>Åsa Öberg</td>\r\n"), std::string::npos);
 }
 
+TEST(Exporters, BrokenCharactersAreReplacedWhereTheyStand) {
+    // A surrogate without its partner, at the end or the start of a name from a damaged file.
+    FakeList list;
+    list.captions = {"Name", "Club"};
+    list.visible = {0, 1};
+    list.rows = {{QStringLiteral("Ana") + QChar(0xD800), "Club"},
+                 {QChar(0xDC00) + QStringLiteral("Bo"), "FC"}};
+
+    EXPECT_EQ(exportBytes<TxtExport>(list), std::string("Name | Club\r\n"
+                                                        "-----------\r\n"
+                                                        "Ana\xEF\xBF\xBD | Club\r\n"
+                                                        "\xEF\xBF\xBD"
+                                                        "Bo  | FC  \r\n"));
+    EXPECT_EQ(exportBytes<CsvExport>(list), std::string("\"Name\",\"Club\"\r\n"
+                                                        "\"Ana\xEF\xBF\xBD\",\"Club\"\r\n"
+                                                        "\"\xEF\xBF\xBD"
+                                                        "Bo\",\"FC\"\r\n"));
+}
+
 // Rows are written in blocks by two threads; a list of a few blocks and a part of one shows every
 // row once, in display order, and the widest cell of any block sets a padded column's width.
 TEST(Exporters, ManyRowsGoOutOnceAndInDisplayOrder) {

@@ -179,3 +179,28 @@ TEST(CellFormatter, WritesExtremesAsTheLocaleDoes) {
         EXPECT_EQ(std::string(formatted.view().data(), static_cast<size_t>(formatted.size)), c.expected);
     }
 }
+
+TEST(CellFormatter, AmountsReadAsTheLocaleWritesThem) {
+    // Separators of one byte, of several UTF-8 bytes and none; the character count pads TXT columns.
+    const QLocale::Language languages[] = {QLocale::English, QLocale::German, QLocale::French,
+                                           QLocale::Swedish, QLocale::C};
+    const int64_t amounts[] = {0,      5,      -5,      12,        123,        1234,
+                               -12345, 123456, 1234567, -98765432, 2147483647, -2147483648LL};
+    const QLocale before;
+    for (QLocale::Language language : languages) {
+        QLocale::setDefault(QLocale(language));
+        const CellFormatter formatter;
+        CellFormatter::Formatted formatted;
+        for (int64_t amount : amounts) {
+            ExportCell cell;
+            cell.kind = ExportCellKind::Amount;
+            cell.number = amount;
+            formatter.format(cell, formatted);
+            const QString expected = QLocale().toString(static_cast<qlonglong>(amount));
+            EXPECT_EQ(QString::fromUtf8(formatted.view()), expected)
+                << QLocale::languageToString(language).toStdString();
+            EXPECT_EQ(formatted.characters, expected.size());
+        }
+    }
+    QLocale::setDefault(before);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <thread>
+#include <vector>
 
 #include "core/model/club.h"
 #include "core/model/competition.h"
@@ -9,6 +12,7 @@
 #include "core/model/personkinds.h"
 #include "core/model/personname.h"
 #include "core/model/playingdata.h"
+#include "core/model/positiontexts.h"
 #include "core/model/team.h"
 
 using namespace varrow;
@@ -266,6 +270,32 @@ TEST(PlayerView, PositionTexts) {
     Player withoutData;
     EXPECT_EQ(withoutData.asPlayer()->positionText(), "");
     EXPECT_EQ(withoutData.asPlayer()->shortPositionText(), "");
+}
+
+TEST(PlayerView, PositionTextsReadOnTwoThreadsAtOnce) {
+    // An export writes rows on two threads, so both may be the first to ask for a position's texts.
+    constexpr size_t Count = 600;
+    std::vector<PlayingData> data(Count);
+    std::vector<Player> players(Count);
+    std::mt19937 random(5);
+    for (size_t i = 0; i < Count; ++i) {
+        for (int8_t& value : data[i].values) value = static_cast<int8_t>(random() % 21);
+        players[i].m_playerData.playingData = &data[i];
+    }
+    const auto texts = [&] {
+        std::vector<QString> all;
+        for (Player& player : players)
+            all.push_back(player.asPlayer()->positionText() + u'|' + player.asPlayer()->shortPositionText());
+        return all;
+    };
+    std::vector<QString> second;
+    std::thread other([&] { second = texts(); });
+    const std::vector<QString> first = texts();
+    other.join();
+    EXPECT_EQ(first, second);
+    // The texts shared by all players with the same answers are those each one's ratings give.
+    for (size_t i = 0; i < Count; ++i)
+        ASSERT_EQ(first[i], longPositionText(data[i]) + u'|' + shortPositionTextOf(data[i])) << i;
 }
 
 TEST(PlayerView, OnlyPlayersHaveAPlayerView) {
