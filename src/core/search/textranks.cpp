@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <thread>
 
@@ -16,8 +17,8 @@ constexpr size_t ParallelFrom = 4096;
 
 // The distinct contents among texts, numbered in the order they are first met. A text is kept only
 // the first time its content is met; a later equal one takes the number of the first and is let go.
-// Texts are found by a hash of their characters; one that shares the kept text's storage (the same
-// club's name) needs no comparison of them.
+// Texts are found by a hash of their characters; one that shares a kept text's storage (the same
+// club's name) is found by its storage first, with no look at its characters.
 class DistinctTexts {
 public:
     size_t size() const { return m_texts.size(); }
@@ -26,6 +27,33 @@ public:
 
     template <class Text>
     uint32_t add(Text&& text) {
+        const QStringView view(text);
+        Stored& stored =
+            m_stored[(reinterpret_cast<uintptr_t>(view.data()) * 0x9E3779B97F4A7C15ULL) >> (64 - StoredBits)];
+        if (stored.data == view.data() && stored.size == view.size() && stored.data) return stored.number;
+        const uint32_t number = find(std::forward<Text>(text));
+        // Only the storage of a kept text is remembered: it lives as long as the kept text, so no
+        // other text can come to have it.
+        const QString& kept = m_texts[number];
+        if (kept.constData() == view.data()) stored = {view.data(), view.size(), number};
+        return number;
+    }
+
+private:
+    struct Slot {
+        size_t hash;
+        uint32_t number;  // one more than the text's number; 0 for a free slot
+    };
+    // A kept text's storage and its number.
+    struct Stored {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        uint32_t number = 0;
+    };
+    static constexpr int StoredBits = 8;
+
+    template <class Text>
+    uint32_t find(Text&& text) {
         const QStringView view(text);
         const size_t hash = qHash(view);
         size_t at = hash & mask();
@@ -43,11 +71,6 @@ public:
         return number;
     }
 
-private:
-    struct Slot {
-        size_t hash;
-        uint32_t number;  // one more than the text's number; 0 for a free slot
-    };
     size_t mask() const { return m_slots.size() - 1; }
     void grow() {
         std::vector<Slot> old(m_slots.size() * 2, Slot{0, 0});
@@ -62,6 +85,7 @@ private:
 
     std::vector<QString> m_texts;
     std::vector<Slot> m_slots = std::vector<Slot>(64, Slot{0, 0});
+    std::array<Stored, size_t{1} << StoredBits> m_stored{};
 };
 
 // Keys of the entries begin .. end - 1, and the order of those positions by key.
