@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
@@ -132,16 +133,13 @@ void ResultList::clearRows() {
     m_displayRows.clear();
 }
 
-void ResultList::addPlayer(Person* person) {
-    if (person && person->asPlayer()) m_results.push_back(person);
-}
-
 void ResultList::showResults() {
     m_nameOrder.clear();
     m_nameTies.clear();
     m_displayRows.clear();
     m_rows.resize(m_results.size());
     std::iota(m_rows.begin(), m_rows.end(), 0);
+    m_rowsInFillOrder = true;
     sort();
     // The text of the filter stays.
     setFilterFill();
@@ -226,11 +224,11 @@ const std::vector<int32_t>& ResultList::shownRowsOfResults() const {
     return m_shownRowsOfResults;
 }
 
-void ResultList::setResults(const std::vector<Person*>& players) {
+void ResultList::setResults(std::vector<Person*> players) {
     announce(ListChange::Filled, [&] {
         clearRows();
-        m_results.reserve(players.size());
-        for (Person* person : players) addPlayer(person);
+        m_results = std::move(players);
+        std::erase_if(m_results, [](Person* person) { return !person || !person->asPlayer(); });
         showResults();
     });
 }
@@ -423,13 +421,17 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     std::vector<uint32_t> ranks;
     if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
     // Where every listed player is one of the bound game's, his place in the game's list finds his
-    // rank.
-    const std::vector<int32_t> places = gamePlaces();
-    if (!places.empty()) {
-        const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
-        ranks.reserve(places.size());
-        for (const int32_t place : places) ranks.push_back(game[static_cast<size_t>(place)]);
-        return ranks;
+    // rank. Each person is read once.
+    if (m_database) {
+        const std::vector<uint32_t>* game = nullptr;
+        ranks.reserve(m_results.size());
+        for (const Person* person : m_results) {
+            if (!PlayerRanks::isRanked(*m_database, *person)) break;
+            if (!game) game = m_ranks.ranks(*m_database, column);
+            ranks.push_back((*game)[static_cast<size_t>(person->playerIndex)]);
+        }
+        if (ranks.size() == m_results.size()) return ranks;
+        ranks.clear();
     }
     std::vector<QString> texts;
     texts.reserve(m_results.size());
@@ -458,15 +460,16 @@ const std::vector<int32_t>& ResultList::nameOrder() const {
 
 // The names of a fill never change, so every sort by Name after the first takes the known order and
 // only puts players of the same name back in their previous relative order.
-void ResultList::sortByName() {
+void ResultList::sortByName(bool rowsInFillOrder) {
     const std::vector<int32_t>& order = nameOrder();
-    const std::vector<int32_t>& previous = displayRows();
-    const auto byPrevious = [&](int32_t a, int32_t b) { return previous[a] < previous[b]; };
+    // The name order keeps players of one name in fill order, which is then their previous order too.
+    const std::vector<int32_t>* previous = rowsInFillOrder ? nullptr : &displayRows();
+    const auto byPrevious = [&](int32_t a, int32_t b) { return (*previous)[a] < (*previous)[b]; };
     std::vector<int32_t> rows;
     rows.reserve(order.size());
     const auto appendGroup = [&](size_t begin, size_t end) {
         const auto first = rows.insert(rows.end(), order.begin() + begin, order.begin() + end);
-        if (end - begin > 1) std::sort(first, rows.end(), byPrevious);
+        if (previous && end - begin > 1) std::sort(first, rows.end(), byPrevious);
     };
     const size_t count = order.size();
     if (m_sortDirection == SortDirection::Ascending) {
@@ -546,7 +549,8 @@ void ResultList::sortBy(int32_t column, SortDirection direction) {
 // Each player's key is worked out once per sort; the keys order exactly as compareRows does.
 void ResultList::sort() {
     const ResultColumn* c = resultColumn(m_sortColumn);
-    if (c && m_rows.size() >= 2 && m_sortColumn == NameColumn) sortByName();
+    const bool rowsInFillOrder = std::exchange(m_rowsInFillOrder, false);
+    if (c && m_rows.size() >= 2 && m_sortColumn == NameColumn) sortByName(rowsInFillOrder);
     m_displayRows.clear();
     if (!c || m_rows.size() < 2 || m_sortColumn == NameColumn) return;
     const auto keysOf = [this](auto value) {

@@ -64,7 +64,7 @@ public:
     // Fills the list with the players given, in the order given (a search hands them over in
     // playerList order). Anyone without a player view is left out, so every listed person is a
     // player. The rows then show sorted by the current sort column and direction.
-    void setResults(const std::vector<Person*>& players);
+    void setResults(std::vector<Person*> players);
     // The players a similar-players search found, most alike first, with how alike each is; the
     // rows are then sorted by Similarity, most alike first.
     void setSimilarResults(const std::vector<SimilarPlayer>& found);
@@ -132,8 +132,6 @@ private:
     void clearRows();
     // The values of the player at a position in m_results.
     PlayerRow rowOf(int32_t result) const;
-    // Appends the person when he is a player.
-    void addPlayer(Person* person);
     // Shows Results as rows, in listing order, then sorts them.
     void showResults();
     void sort();
@@ -142,7 +140,9 @@ private:
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
     const std::vector<int32_t>& nameOrder() const;
-    void sortByName();
+    // rowsInFillOrder: the rows stand as the fill gave them, so players of one name need no sorting
+    // back into their previous order.
+    void sortByName(bool rowsInFillOrder);
     // The place in the bound game's player list of each listed player; empty where any of them is
     // not one of the game's.
     std::vector<int32_t> gamePlaces() const;
@@ -168,6 +168,8 @@ private:
     std::vector<double> m_similarities;
     // Display order: positions in m_results.
     std::vector<int32_t> m_rows;
+    // m_rows is still in the order of m_results, as a fill leaves it before its first sort.
+    bool m_rowsInFillOrder = false;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at
     // m_nameOrder[i] equals the one before it.
     mutable std::vector<int32_t> m_nameOrder;

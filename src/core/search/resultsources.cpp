@@ -29,10 +29,10 @@ void ResultSources::setOnProgress(ProgressEvent handler) {
     m_filter.onProgress = std::move(handler);
 }
 
-void ResultSources::fill(const std::vector<Person*>& players) {
+void ResultSources::fill(std::vector<Person*> players) {
     m_events.doStatus(QStringLiteral("Clearing List"));
     m_events.doStatus(QStringLiteral("Sorting Result"));
-    m_list.setResults(players);
+    m_list.setResults(std::move(players));
 }
 
 void ResultSources::setEarlierSave(const EarlierSave* earlier) {
@@ -43,7 +43,7 @@ void ResultSources::setEarlierSave(const EarlierSave* earlier) {
 bool ResultSources::searchPlayers() {
     std::vector<Person*> players;
     if (!m_filter.execute(players)) return false;
-    fill(players);
+    fill(std::move(players));
     return true;
 }
 
@@ -63,7 +63,7 @@ void ResultSources::fillAllPlayers() {
         players.reserve(static_cast<size_t>(list.count()));
         for (int32_t i = 0; i < list.count(); ++i) players.push_back(list.get(i));
     }
-    fill(players);
+    fill(std::move(players));
 }
 
 void ResultSources::fillFromTeam(const Team* team) {
@@ -98,7 +98,7 @@ void ResultSources::loadShortlist(const QString& fileName) {
             players.push_back(dynamic_cast<Person*>(m_database->people->findByUniqueID(file.item(i))));
     }
     // A shortlist fills without a word in the status bar.
-    m_list.setResults(players);
+    m_list.setResults(std::move(players));
 }
 
 void ResultSources::saveShortlist(const QString& fileName) const {

@@ -69,7 +69,7 @@ public:
 
 private:
     // Replaces the list with the players, telling the status handler.
-    void fill(const std::vector<Person*>& players);
+    void fill(std::vector<Person*> players);
 
     ResultList& m_list;
     SaveGameDatabase* m_database = nullptr;
