@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/search/collationkeys.h"
+#include "core/search/textorder.h"
 
 namespace varrow {
 
@@ -111,7 +112,7 @@ std::vector<uint32_t> collatedRanks(const std::vector<QString>& texts, const QLo
     const std::vector<uint32_t> shareRanks = rankEntries(
         distinct.size(), keyBytes,
         [&](size_t i, QString& buffer) -> QStringView {
-            buffer = distinct[i]->toCaseFolded();
+            buffer = caseFolded(*distinct[i]);
             return buffer;
         },
         locale);
@@ -128,7 +129,7 @@ std::vector<uint32_t> collatedRanks(size_t count, const AppendText& appendText, 
         [&](size_t i, QString& buffer) -> QStringView {
             buffer.resize(0);
             appendText(i, buffer);
-            buffer = std::move(buffer).toCaseFolded();
+            buffer = caseFolded(std::move(buffer));
             return buffer;
         },
         locale);
