@@ -71,6 +71,7 @@ void PersonContainer::linkNames(const NameContainer& firstNames, const NameConta
 
 std::vector<const Person*> PersonContainer::playerListPeople() const {
     std::vector<const Person*> players;
+    players.reserve(static_cast<size_t>(m_playerRecords));
     for (int32_t i = 0; i < count(); ++i)
         if (auto* person = dynamic_cast<Person*>(byIndex(i)); person && person->asPlayer())
             players.push_back(person);

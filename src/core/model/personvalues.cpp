@@ -1,4 +1,6 @@
 // The values a scout sees of a person, derived from the linked records with their fallbacks.
+#include <algorithm>
+
 #include "core/model/club.h"
 #include "core/model/competition.h"
 #include "core/model/contractclause.h"
@@ -44,9 +46,16 @@ void Person::appendListName(QString& text) const {
     if (commonName) {
         text += commonName->name;
     } else if (secondName && firstName) {
-        text += secondName->name;
-        text += u", ";
-        text += firstName->name;
+        // Sized once and copied in: a walk over every player builds a few hundred thousand of these.
+        const QString& second = secondName->name;
+        const QString& first = firstName->name;
+        const qsizetype start = text.size();
+        text.resize(start + second.size() + 2 + first.size());
+        QChar* out = text.data() + start;
+        out = std::copy(second.cbegin(), second.cend(), out);
+        *out++ = u',';
+        *out++ = u' ';
+        std::copy(first.cbegin(), first.cend(), out);
     } else {
         text += secondName ? secondName->name : nameOf(firstName);
     }

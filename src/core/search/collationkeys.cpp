@@ -79,6 +79,19 @@ void CollationKeys::reserve(size_t texts, size_t bytes) {
 void CollationKeys::append(QStringView folded) {
     switch (m_backend) {
         case Backend::CodePoints: {
+            // Most names are plain ASCII, which is its own UTF-8: copied over while it lasts.
+            const size_t start = m_bytes.size();
+            const auto size = static_cast<size_t>(folded.size());
+            const char16_t* characters = folded.utf16();
+            m_bytes.resize(start + size);
+            uint8_t* out = m_bytes.data() + start;
+            size_t ascii = 0;
+            while (ascii < size && characters[ascii] < 0x80) {
+                out[ascii] = static_cast<uint8_t>(characters[ascii]);
+                ++ascii;
+            }
+            if (ascii == size) break;
+            m_bytes.resize(start);
             // The encoder writes an unpaired surrogate otherwise than QString::toUtf8 does, and the
             // keys must be the same bytes: a text with surrogates takes the slower way.
             if (std::any_of(folded.begin(), folded.end(), [](QChar c) { return c.isSurrogate(); })) {
@@ -87,7 +100,6 @@ void CollationKeys::append(QStringView folded) {
                 break;
             }
             QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-            const size_t start = m_bytes.size();
             m_bytes.resize(start + static_cast<size_t>(encoder.requiredSpace(folded.size())));
             char* begin = reinterpret_cast<char*>(m_bytes.data() + start);
             char* end = encoder.appendToBuffer(begin, folded);

@@ -6,6 +6,24 @@
 
 namespace varrow {
 
+QString caseFolded(QString text) {
+    // Only A to Z change in ASCII; the first other letter hands the whole text to Qt.
+    const char16_t* characters = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    qsizetype firstCapital = -1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = characters[i];
+        if (c >= 0x80) return std::move(text).toCaseFolded();
+        if (firstCapital < 0 && c >= u'A' && c <= u'Z') firstCapital = i;
+    }
+    if (firstCapital < 0) return text;
+    char16_t* letters = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = firstCapital; i < size; ++i)
+        if (letters[i] >= u'A' && letters[i] <= u'Z')
+            letters[i] = static_cast<char16_t>(letters[i] + (u'a' - u'A'));
+    return text;
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -13,8 +31,8 @@ namespace {
 // The keys of two texts, case-folded as CollationKeys takes them.
 struct KeyPair {
     KeyPair(const QLocale& locale, const QString& a, const QString& b) : keys(locale) {
-        keys.append(a.toCaseFolded());
-        keys.append(b.toCaseFolded());
+        keys.append(caseFolded(a));
+        keys.append(caseFolded(b));
     }
     CollationKeys keys;
 };
@@ -39,7 +57,7 @@ TextOrder::TextOrder(const QLocale& locale) : m_collator(locale) {
 }
 
 int TextOrder::compare(const QString& a, const QString& b) const {
-    const int result = m_collator.sortKey(a.toCaseFolded()).compare(m_collator.sortKey(b.toCaseFolded()));
+    const int result = m_collator.sortKey(caseFolded(a)).compare(m_collator.sortKey(caseFolded(b)));
     return (result > 0) - (result < 0);
 }
 

@@ -11,6 +11,10 @@ namespace varrow {
 // Comparisons are made of sort keys, so a sorted list is always in the order of its own comparison,
 // whatever the locale. (The C and POSIX locales compare texts ignoring case but build their keys
 // from the texts as they are; the keys here are made of case-folded texts, which both agree on.)
+// The text case-folded exactly as QString::toCaseFolded() folds it. Plain ASCII, which most names
+// are, is folded by hand in place; any other text goes to Qt, whose tables cost far more per letter.
+QString caseFolded(QString text);
+
 class TextOrder {
 public:
     explicit TextOrder(const QLocale& locale = QLocale());

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/search/collationkeys.h"
+#include "core/search/textorder.h"
 
 namespace varrow {
 
@@ -159,7 +160,7 @@ void rankDistinct(const std::vector<QString>& distinct, std::vector<uint32_t>& n
     const std::vector<uint32_t> distinctRanks = rankEntries(
         distinct.size(), keyBytes,
         [&](size_t i, QString& buffer) -> QStringView {
-            buffer = distinct[i].toCaseFolded();
+            buffer = caseFolded(distinct[i]);
             return buffer;
         },
         locale);
@@ -215,7 +216,7 @@ std::vector<uint32_t> collatedRanks(size_t count, const AppendText& appendText, 
         [&](size_t i, QString& buffer) -> QStringView {
             buffer.resize(0);
             appendText(i, buffer);
-            buffer = std::move(buffer).toCaseFolded();
+            buffer = caseFolded(std::move(buffer));
             return buffer;
         },
         locale);
