@@ -83,7 +83,11 @@ constexpr ColumnValue HappinessLevel{.integer = [](const PlayerRow& row) -> int3
 
 constexpr ColumnValue ShortPosition{.text = [](const PlayerRow& row) -> QString {
     const PlayingData* playing = playingOf(row);
-    return playing ? playing->shortPositionText() : QString();
+    if (!playing) return QString();
+    // The position texts stay for the life of the program: handed out without counting the copy,
+    // which rows read on two threads at once would otherwise fight over for the same few texts.
+    const QString& text = playing->shortPositionText();
+    return QString::fromRawData(text.constData(), text.size());
 }};
 
 // Compared by the best-position rating; the cell shows the rating text.
