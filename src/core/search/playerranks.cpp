@@ -43,8 +43,9 @@ const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database
     }
     std::vector<uint32_t>& ranks = m_columns[static_cast<size_t>(column)];
     const PersonList& players = database.people->playerList;
+    // The names ranked during the load are the game's to keep: used where they are, not copied.
     if (ranks.empty() && column == NameColumn)
-        if (const std::vector<uint32_t>* loaded = database.playerNameRanks(m_locale)) ranks = *loaded;
+        if (const std::vector<uint32_t>* loaded = database.playerNameRanks(m_locale)) return loaded;
     if (ranks.empty() && players.count() > 0 && column == NameColumn) {
         std::vector<const Person*> people(static_cast<size_t>(players.count()));
         for (int32_t i = 0; i < players.count(); ++i) people[static_cast<size_t>(i)] = players.get(i);

@@ -21,7 +21,7 @@ public:
     explicit PlayerRanks(const QLocale& locale = QLocale());
 
     // The rank of every player of the game's player list (by playerIndex) in a text column, or nullptr
-    // for a column that is not a text column.
+    // for a column that is not a text column. The ranks hold while the game stays loaded.
     const std::vector<uint32_t>* ranks(const SaveGameDatabase& database, int32_t column);
     // The rank of each player's list name in the locale's order; the players' names must be linked.
     static std::vector<uint32_t> listNameRanks(const std::vector<const Person*>& players,
