@@ -1,6 +1,7 @@
 #include "core/search/collationkeys.h"
 
 #include <QStringEncoder>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -137,12 +138,14 @@ void CollationKeys::append(QStringView folded) {
     m_offsets.push_back(m_bytes.size());
 }
 
-uint64_t CollationKeys::prefix(size_t i) const {
+uint64_t CollationKeys::prefix(size_t i, size_t from) const {
     if (m_backend == Backend::Collator) return 0;
-    uint64_t value = 0;
-    const size_t length = std::min<size_t>(8, m_offsets[i + 1] - m_offsets[i]);
-    for (size_t b = 0; b < 8; ++b) value = value << 8 | (b < length ? m_bytes[m_offsets[i] + b] : 0);
-    return value;
+    const size_t length = m_offsets[i + 1] - m_offsets[i];
+    // Zeros stand in for the bytes past the end of the key.
+    uint8_t eight[8] = {};
+    if (from < length)
+        std::memcpy(eight, m_bytes.data() + m_offsets[i] + from, std::min<size_t>(8, length - from));
+    return qFromBigEndian<quint64>(eight);
 }
 
 int CollationKeys::compare(size_t a, const CollationKeys& other, size_t b) const {

@@ -41,7 +41,8 @@ public:
     int compareToBeginning(size_t a, const CollationKeys& other, size_t b) const;
     // The first eight bytes of a key as a number (0 where the keys are not bytes): keys whose
     // prefixes differ compare as their prefixes do, so a sort touches the keys themselves only on a tie.
-    uint64_t prefix(size_t i) const;
+    // From a later byte, the eight bytes there do the same for keys that share all bytes before it.
+    uint64_t prefix(size_t i, size_t from = 0) const;
 
 private:
     enum class Backend : uint8_t { CodePoints, Icu, Windows, Collator };

@@ -7,20 +7,18 @@
 namespace varrow {
 
 QString caseFolded(QString text) {
-    // Only A to Z change in ASCII; the first other letter hands the whole text to Qt.
-    const char16_t* characters = QStringView(text).utf16();
+    // Only A to Z change in ASCII. Any other letter hands the text to Qt, which folds the letters
+    // lowered here to themselves.
     const qsizetype size = text.size();
-    qsizetype firstCapital = -1;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = characters[i];
-        if (c >= 0x80) return std::move(text).toCaseFolded();
-        if (firstCapital < 0 && c >= u'A' && c <= u'Z') firstCapital = i;
-    }
-    if (firstCapital < 0) return text;
+    qsizetype i = 0;
+    while (i < size && text[i].unicode() < 0x80 && !(text[i] >= u'A' && text[i] <= u'Z')) ++i;
+    if (i == size) return text;
     char16_t* letters = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = firstCapital; i < size; ++i)
-        if (letters[i] >= u'A' && letters[i] <= u'Z')
-            letters[i] = static_cast<char16_t>(letters[i] + (u'a' - u'A'));
+    for (; i < size; ++i) {
+        const char16_t c = letters[i];
+        if (c >= 0x80) return std::move(text).toCaseFolded();
+        if (c >= u'A' && c <= u'Z') letters[i] = static_cast<char16_t>(c + (u'a' - u'A'));
+    }
     return text;
 }
 

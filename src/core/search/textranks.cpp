@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <numeric>
 #include <thread>
 
 #include "core/search/collationkeys.h"
@@ -96,21 +97,50 @@ struct SortedPart {
     std::vector<uint32_t> order;  // positions relative to begin
 };
 
+// A key's first eight bytes as a number, and the key's number.
+struct Prefixed {
+    uint64_t prefix;
+    uint32_t key;
+};
+
+// Sorts by prefix, keeping the order of equal prefixes: a radix sort, one pass for each byte of the
+// prefix from the lowest, with no comparisons at all. A pass is left out where every entry has the
+// same byte there.
+void sortByPrefix(std::vector<Prefixed>& entries) {
+    std::vector<Prefixed> sorted(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<size_t, 257> starts{};
+        for (const Prefixed& entry : entries) ++starts[((entry.prefix >> shift) & 0xFF) + 1];
+        if (std::find(starts.begin() + 1, starts.end(), entries.size()) != starts.end()) continue;
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Prefixed& entry : entries) sorted[starts[(entry.prefix >> shift) & 0xFF]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
 // foldedText(i, buffer) gives the folded text of entry i, made in the buffer where it has to be made.
 template <class FoldedText>
 void sortPart(size_t begin, size_t end, size_t keyBytes, const FoldedText& foldedText, SortedPart& part) {
     part.keys.reserve(end - begin, keyBytes);
     QString buffer;
     for (size_t i = begin; i < end; ++i) part.keys.append(foldedText(i, buffer));
-    struct Prefixed {
-        uint64_t prefix;
-        uint32_t key;
-    };
     std::vector<Prefixed> prefixed(end - begin);
     for (uint32_t i = 0; i < prefixed.size(); ++i) prefixed[i] = {part.keys.prefix(i), i};
-    std::sort(prefixed.begin(), prefixed.end(), [&](const Prefixed& a, const Prefixed& b) {
-        return a.prefix != b.prefix ? a.prefix < b.prefix : part.keys.compare(a.key, b.key) < 0;
-    });
+    sortByPrefix(prefixed);
+    // Keys whose prefixes differ compare as their prefixes do. Those that share one (a surname and
+    // more) are ordered by their next eight bytes, and only those that share these too by the whole
+    // keys.
+    for (auto first = prefixed.begin(); first != prefixed.end();) {
+        const auto last = std::find_if(first + 1, prefixed.end(),
+                                       [&](const Prefixed& entry) { return entry.prefix != first->prefix; });
+        if (last - first > 1) {
+            for (auto entry = first; entry != last; ++entry) entry->prefix = part.keys.prefix(entry->key, 8);
+            std::sort(first, last, [&](const Prefixed& a, const Prefixed& b) {
+                return a.prefix != b.prefix ? a.prefix < b.prefix : part.keys.compare(a.key, b.key) < 0;
+            });
+        }
+        first = last;
+    }
     part.order.resize(prefixed.size());
     for (size_t i = 0; i < prefixed.size(); ++i) part.order[i] = prefixed[i].key;
 }
