@@ -22,8 +22,18 @@ void CsvExport::writeHeaderCell(EncodedText& out, const QString& text, const Cel
 }
 
 void CsvExport::writeCell(EncodedText& out, const QString& text, const CellPlace& place) const {
-    // Most cells hold neither a control character nor a quote: one look at each character, and the
-    // text goes out as it is.
+    // Most cells are printable ASCII without a quote, which goes out as it is.
+    if (!(place.gameText && startsLikeFormula(text))) {
+        out.utf8("\"");
+        if (out.printableAscii(text, u'"')) {
+            out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
+            return;
+        }
+        // Other letters, controls or quotes: the cell is written afresh.
+        out.unwrite(1);
+    }
+    // Otherwise one look at each character for a control or a quote, and a text with neither
+    // goes out as it is.
     const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
     if (std::none_of(text.begin(), text.end(), special) && !(place.gameText && startsLikeFormula(text))) {
         out.utf8("\"");

@@ -27,6 +27,19 @@ void EncodedText::text(QStringView text) {
     m_size = static_cast<size_t>(m_encoder.appendToBuffer(out, rest) - m_bytes.data());
 }
 
+bool EncodedText::printableAscii(QStringView text, char16_t excluded) {
+    const auto size = static_cast<size_t>(text.size());
+    const char16_t* characters = text.utf16();
+    char* out = reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        const char16_t c = characters[i];
+        if (c < 0x20 || c > 0x7E || c == excluded) return false;
+        out[i] = static_cast<char>(c);
+    }
+    m_size += size;
+    return true;
+}
+
 void EncodedText::line(QStringView text) {
     this->text(text);
     utf8("\r\n");

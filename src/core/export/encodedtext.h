@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringEncoder>
 #include <QStringView>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -28,11 +29,17 @@ public:
     }
     // The text and a CR LF line end.
     void line(QStringView text = {});
+    // Writes the text when every character of it is printable ASCII other than the one excluded, and
+    // says whether it did; writes nothing otherwise. One look at each character both checks and copies
+    // it, where most cells of an export are such plain texts.
+    bool printableAscii(QStringView text, char16_t excluded);
 
     const char* data() const { return m_bytes.data(); }
     size_t size() const { return m_size; }
     // Forgets the text and keeps the memory for the next.
     void clear() { m_size = 0; }
+    // Takes back the last bytes written.
+    void unwrite(size_t bytes) { m_size -= std::min(bytes, m_size); }
 
 private:
     // Room for at least so many more bytes.
