@@ -77,7 +77,13 @@ void ResultListSource::fillCell(int32_t row, const PlayerRow* player, int32_t co
     switch (c->kind) {
         case ColumnKind::Text:
             cell.kind = ExportCellKind::Text;
-            cell.text = c->value.text(values);
+            if (c->value.appendText) {
+                // Made in the memory the cell kept from the row before.
+                cell.text.resize(0);
+                c->value.appendText(values, cell.text);
+            } else {
+                cell.text = c->value.text(values);
+            }
             break;
         case ColumnKind::Number:
             cell.kind = ExportCellKind::Number;

@@ -25,6 +25,10 @@ template <auto Accessor>
 constexpr ColumnValue PersonText{
     .text = [](const PlayerRow& row) -> QString { return std::invoke(Accessor, row.person); }};
 
+constexpr ColumnValue ListName{
+    .text = [](const PlayerRow& row) { return row.person.listName(); },
+    .appendText = [](const PlayerRow& row, QString& text) { row.person.appendListName(text); }};
+
 template <auto Accessor>
 constexpr ColumnValue PersonNumber{
     .integer = [](const PlayerRow& row) -> int32_t { return std::invoke(Accessor, row.person); }};
@@ -140,7 +144,7 @@ using G = PlayingData;
 
 // clang-format off
 constexpr std::array<ResultColumn, ResultColumnCount> columns{{
-    {"Name",                   125, shown,  Left,  text,   PersonText<&P::listName>},
+    {"Name",                   125, shown,  Left,  text,   ListName},
     {"Nation",                 100, shown,  Left,  text,   PersonText<&P::nationsText>},
     {"Club",                   100, shown,  Left,  text,   PersonText<&P::clubName>},
     {"Position",                55, shown,  Left,  text,   ShortPosition},
