@@ -17,21 +17,23 @@ DatabaseRecord* make(RecordArena& arena) {
 struct RecordKind {
     uint8_t type;
     DatabaseRecord* (*create)(RecordArena&);
+    // A person: a record of the Person class, with names, a nation and a team.
+    bool person;
     // A player: one with a player view, who goes into the player list.
     bool player;
 };
 
 // clang-format off
 const RecordKind RecordKinds[] = {
-    {1, make<NonPlayer>,        false},
-    {2, make<Player>,           true},
-    {3, make<PlayerNonPlayer>,  true},
-    {4, make<Official>,         false},
-    {5, make<RetiredPerson>,    false},
-    {6, make<VirtualNonPlayer>, false},
-    {7, make<VirtualPlayer>,    false},
-    {8, make<YouthPlayer>,      false},
-    {9, make<HumanNonPlayer>,   false},
+    {1, make<NonPlayer>,        true,  false},
+    {2, make<Player>,           true,  true},
+    {3, make<PlayerNonPlayer>,  true,  true},
+    {4, make<Official>,         true,  false},
+    {5, make<RetiredPerson>,    false, false},
+    {6, make<VirtualNonPlayer>, false, false},
+    {7, make<VirtualPlayer>,    false, false},
+    {8, make<YouthPlayer>,      true,  false},
+    {9, make<HumanNonPlayer>,   true,  false},
 };
 // clang-format on
 constexpr uint8_t HumanManagerType = 9;
@@ -47,6 +49,7 @@ DatabaseRecord* PersonContainer::createEntity(uint8_t recordType, RecordArena& a
         if (!passThrough) {
             if (recordType == HumanManagerType) m_humanManagerPositions.push_back(count());
             if (kind.player) ++m_playerRecords;
+            m_isPerson.push_back(kind.person);
         }
         return kind.create(arena);
     }
@@ -59,13 +62,20 @@ void PersonContainer::clear() {
     m_namesLinked = false;
     m_humanManagerPositions.clear();
     m_playerRecords = 0;
+    m_isPerson.clear();
+}
+
+Person* PersonContainer::person(int32_t index) const {
+    DatabaseRecord* record = byIndex(index);
+    // A table not filled by reading (or cut short by an error) has its records checked.
+    if (m_isPerson.size() != static_cast<size_t>(count())) return dynamic_cast<Person*>(record);
+    return record && m_isPerson[static_cast<size_t>(index)] ? static_cast<Person*>(record) : nullptr;
 }
 
 void PersonContainer::linkNames(const NameContainer& firstNames, const NameContainer& secondNames,
                                 const NameContainer& commonNames) {
     for (int32_t i = 0; i < count(); ++i)
-        if (auto* person = dynamic_cast<Person*>(byIndex(i)))
-            person->linkNames(firstNames, secondNames, commonNames);
+        if (Person* someone = person(i)) someone->linkNames(firstNames, secondNames, commonNames);
     m_namesLinked = true;
 }
 
@@ -73,8 +83,7 @@ std::vector<const Person*> PersonContainer::playerListPeople() const {
     std::vector<const Person*> players;
     players.reserve(static_cast<size_t>(m_playerRecords));
     for (int32_t i = 0; i < count(); ++i)
-        if (auto* person = dynamic_cast<Person*>(byIndex(i)); person && person->asPlayer())
-            players.push_back(person);
+        if (Person* someone = person(i); someone && someone->asPlayer()) players.push_back(someone);
     return players;
 }
 
@@ -91,8 +100,10 @@ void PersonContainer::convertIndexes(const PersonLinkTables& tables) {
     // The list in one piece of the size it will reach, rather than grown by doubling.
     playerList.reserve(playerList.count() + m_playerRecords);
     bool shared = false;
-    convertEach("People", [&](DatabaseRecord& record) {
-        auto* person = dynamic_cast<Person*>(&record);
+    // convertEach walks the records in table order.
+    int32_t position = 0;
+    convertEach("People", [&](DatabaseRecord&) {
+        Person* person = this->person(position++);
         if (!person) return;
         person->resolveReferences(links);
         if (PlayerView* player = person->asPlayer()) {

@@ -15,7 +15,8 @@ class PersonContainer : public DatabaseTable {
 public:
     PersonContainer();
 
-    Person* person(int32_t index) const { return as<Person>(index); }
+    // The record at the index when it is a person, else nullptr.
+    Person* person(int32_t index) const;
     void clear() override;
     // Links every person, builds playerList and rates each player right after linking him, so his
     // rating sees his own rescaled attributes.
@@ -38,6 +39,9 @@ private:
     std::vector<int32_t> m_humanManagerPositions;
     // The records read that will be players, for the player list's room.
     int32_t m_playerRecords = 0;
+    // Whether each record read is a person, noted as it is made: a walk over hundreds of thousands
+    // of records then needs no type check at run time for each.
+    std::vector<bool> m_isPerson;
 
 protected:
     DatabaseRecord* createEntity(uint8_t recordType, RecordArena& arena) override;

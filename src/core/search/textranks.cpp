@@ -91,16 +91,26 @@ private:
 };
 
 // Keys of the entries begin .. end - 1, and the order of those positions by key.
-struct SortedPart {
-    explicit SortedPart(const QLocale& locale) : keys(locale) {}
-    CollationKeys keys;
-    std::vector<uint32_t> order;  // positions relative to begin
-};
-
 // A key's first eight bytes as a number, and the key's number.
 struct Prefixed {
     uint64_t prefix;
     uint32_t key;
+};
+
+struct SortedPart {
+    explicit SortedPart(const QLocale& locale) : keys(locale) {}
+    CollationKeys keys;
+    // The keys in order, with their prefixes; keys are numbered from begin.
+    std::vector<Prefixed> order;
+
+    // Negative, zero or positive, as the key at order[a] compares with the one at other.order[b]:
+    // by the prefixes where they differ, without a look at the keys.
+    int compare(size_t a, const SortedPart& other, size_t b) const {
+        const Prefixed& x = order[a];
+        const Prefixed& y = other.order[b];
+        if (x.prefix != y.prefix) return x.prefix < y.prefix ? -1 : 1;
+        return keys.compare(x.key, other.keys, y.key);
+    }
 };
 
 // Sorts by prefix, keeping the order of equal prefixes: a radix sort, one pass for each byte of the
@@ -134,15 +144,16 @@ void sortPart(size_t begin, size_t end, size_t keyBytes, const FoldedText& folde
         const auto last = std::find_if(first + 1, prefixed.end(),
                                        [&](const Prefixed& entry) { return entry.prefix != first->prefix; });
         if (last - first > 1) {
+            const uint64_t shared = first->prefix;
             for (auto entry = first; entry != last; ++entry) entry->prefix = part.keys.prefix(entry->key, 8);
             std::sort(first, last, [&](const Prefixed& a, const Prefixed& b) {
                 return a.prefix != b.prefix ? a.prefix < b.prefix : part.keys.compare(a.key, b.key) < 0;
             });
+            for (auto entry = first; entry != last; ++entry) entry->prefix = shared;
         }
         first = last;
     }
-    part.order.resize(prefixed.size());
-    for (size_t i = 0; i < prefixed.size(); ++i) part.order[i] = prefixed[i].key;
+    part.order = std::move(prefixed);
 }
 
 // The ranks of count entries: two halves keyed and sorted side by side, then merged; ranks count the
@@ -163,21 +174,20 @@ std::vector<uint32_t> rankEntries(size_t count, size_t keyBytes, const FoldedTex
     std::vector<uint32_t> ranks(count);
     uint32_t rank = 0;
     const SortedPart* previousPart = nullptr;
-    uint32_t previousKey = 0;
-    const auto take = [&](const SortedPart& part, uint32_t key, size_t offset) {
-        if (previousPart && previousPart->keys.compare(previousKey, part.keys, key) != 0) ++rank;
+    size_t previous = 0;
+    const auto take = [&](const SortedPart& part, size_t at, size_t offset) {
+        if (previousPart && previousPart->compare(previous, part, at) != 0) ++rank;
         previousPart = &part;
-        previousKey = key;
-        ranks[offset + key] = rank;
+        previous = at;
+        ranks[offset + part.order[at].key] = rank;
     };
     size_t a = 0;
     size_t b = 0;
     while (a < first.order.size() || b < second.order.size()) {
-        if (b == second.order.size() ||
-            (a < first.order.size() && first.keys.compare(first.order[a], second.keys, second.order[b]) <= 0))
-            take(first, first.order[a++], 0);
+        if (b == second.order.size() || (a < first.order.size() && first.compare(a, second, b) <= 0))
+            take(first, a++, 0);
         else
-            take(second, second.order[b++], middle);
+            take(second, b++, middle);
     }
     return ranks;
 }

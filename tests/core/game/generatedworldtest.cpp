@@ -173,6 +173,8 @@ TEST(GeneratedWorld, HoldsEveryKindOfRecordAScoutMeets) {
         for (const auto& k : kinds) types[k.type] += k.is;
 
         auto* person = dynamic_cast<Person*>(record);
+        // The kinds noted while reading say the same as the records' classes.
+        ASSERT_EQ(db->people->person(i), person) << i;
         if (!person || !person->asPlayer()) continue;
         const ContractList& contracts = person->contracts;
         freeAgents += person->team == nullptr;
