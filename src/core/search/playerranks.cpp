@@ -2,6 +2,7 @@
 
 #include "core/game/gamesession.h"
 #include "core/game/savegamedatabase.h"
+#include "core/model/listnames.h"
 #include "core/model/personcontainer.h"
 #include "core/search/textranks.h"
 
@@ -29,8 +30,14 @@ void PlayerRanks::rankNamesWhileLoading(GameSession& session, const QLocale& loc
 std::vector<uint32_t> PlayerRanks::listNameRanks(const std::vector<const Person*>& players,
                                                  const QLocale& locale) {
     // A list name is made afresh for each player: written straight into the buffer it is collated in.
+    const auto playerAt = [&](size_t i) { return i < players.size() ? players[i] : nullptr; };
     return collatedRanks(
-        players.size(), [&](size_t i, QString& text) { players[i]->appendListName(text); }, locale);
+        players.size(),
+        [&](size_t i, QString& text) {
+            prefetchListNamesAhead(playerAt, i);
+            players[i]->appendListName(text);
+        },
+        locale);
 }
 
 const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database, int32_t column) {

@@ -8,6 +8,7 @@
 
 #include "core/base/platform.h"
 #include "core/game/savegamedatabase.h"
+#include "core/model/listnames.h"
 #include "core/model/nation.h"
 #include "core/model/personcontainer.h"
 #include "core/model/personkinds.h"
@@ -63,20 +64,9 @@ void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, So
 // position, nullptr past the end.
 template <class PlayerAt>
 void appendFilterText(const PlayerAt& playerAt, int32_t i, QString& text) {
-    // The records of the players further on are fetched while this one's texts are copied, the
-    // person first, then what it points to, then the names' letters.
-    if (const Person* far = playerAt(i + 16)) {
-        platform::prefetch(far);
-        platform::prefetch(reinterpret_cast<const char*>(far) + 64);
-    }
-    if (const Person* near = playerAt(i + 8))
-        for (const void* record :
-             {static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
-              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team)})
-            if (record) platform::prefetch(record);
-    if (const Person* next = playerAt(i + 4))
-        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
-            if (name) platform::prefetch(name->name.constData());
+    // The records of the players further on are fetched while this one's texts are copied.
+    prefetchListNamesAhead(playerAt, i);
+    if (const Person* near = playerAt(i + 8); near && near->team) platform::prefetch(near->team);
 
     const Person& person = *playerAt(i);
     person.appendListName(text);
