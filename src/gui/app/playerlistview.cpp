@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <iterator>
@@ -111,6 +112,10 @@ PlayerListView::PlayerListView(ResultListModel& model, QWidget* parent) : QTable
     connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] {
         updateSortIndicator();
         showCurrent();
+    });
+    // Rows scrolled into view may hold longer texts than those the columns were fitted to.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_sizing) fitColumns();
     });
 }
 

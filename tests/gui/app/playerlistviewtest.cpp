@@ -215,6 +215,33 @@ TEST_F(PlayerListViewTest, OnlyRowsOnScreenAreAskedForTheirTexts) {
     EXPECT_LE(model.askedRows.size(), static_cast<size_t>(visibleRows + 1));
 }
 
+// The columns fit the texts of the rows in view, also of rows scrolled into view after the fill.
+TEST_F(PlayerListViewTest, RowsScrolledIntoViewShowTheirTextsWhole) {
+    view.resize(1600, 300);
+    view.grab();
+    view.setFocus();
+    const QHeaderView* header = view.horizontalHeader();
+    const auto cutOff = [&] {
+        int cut = 0;
+        for (int column = 0; column < ResultColumnCount; ++column) {
+            if (header->isSectionHidden(column)) continue;
+            for (int row = view.rowAt(0); row >= 0 && row <= view.rowAt(view.viewport()->height() - 1); ++row)
+                cut += view.fontMetrics().horizontalAdvance(search.cellText(row, column)) + 4 >=
+                       header->sectionSize(column);
+        }
+        return cut;
+    };
+    EXPECT_EQ(cutOff(), 0);
+    for (int page = 0; page < 40; ++page) {
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        view.grab();
+        ASSERT_EQ(cutOff(), 0) << page;
+    }
+    QTest::keyClick(&view, Qt::Key_End);
+    view.grab();
+    EXPECT_EQ(cutOff(), 0);
+}
+
 TEST_F(PlayerListViewTest, NameSortsKeepPlayersOfTheSameNameInTheirPreviousOrder) {
     const auto players = [&] {
         std::vector<Person*> shown;
