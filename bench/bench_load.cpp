@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/club.h"
 #include "core/model/competition.h"
@@ -37,6 +36,7 @@ namespace {
 
 using bench::cpuSeconds;
 using bench::generateInChild;
+using bench::loadGame;
 using bench::peakKilobytes;
 
 int64_t recordCount(const varrow::SaveGameDatabase& db) {
@@ -90,15 +90,9 @@ int main(int argc, char** argv) {
     int64_t records = 0;
     for (int run = 0; run < runs; ++run) {
         varrow::SaveGameDatabase db;
-        db.fileName = path;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuSeconds();
-        try {
-            db.load();
-        } catch (const varrow::VarrowError& e) {
-            std::fprintf(stderr, "load failed: %s\n", e.what());
-            return 1;
-        }
+        if (!loadGame(db, path)) return 1;
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpuTimes.push_back(cpuSeconds() - cpuStart);
         records = recordCount(db);

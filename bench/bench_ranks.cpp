@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "core/base/errors.h"
 #include "core/game/savegamedatabase.h"
 #include "core/model/personcontainer.h"
 #include "core/search/playerranks.h"
@@ -49,13 +48,7 @@ int main(int argc, char** argv) {
     }
 
     SaveGameDatabase db;
-    db.fileName = path;
-    try {
-        db.load();
-    } catch (const VarrowError& e) {
-        std::fprintf(stderr, "load failed: %s\n", e.what());
-        return 1;
-    }
+    if (!bench::loadGame(db, path)) return 1;
     std::printf("players: %d, locale: %s, %d runs each\n", db.people->playerList.count(),
                 qPrintable(QLocale().name()), runs);
     std::printf("%-24s %10s %10s %10s %9s\n", "column", "median s", "best s", "cpu s", "ranks");

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "benchsupport.h"
-#include "core/base/errors.h"
 #include "core/export/exporterfactory.h"
 #include "core/export/resultlistsource.h"
 #include "core/game/savegamedatabase.h"
@@ -39,6 +38,7 @@ namespace {
 
 using bench::cpuSeconds;
 using bench::generateInChild;
+using bench::loadGame;
 using bench::peakKilobytes;
 
 // Takes the bytes an export writes and counts them.
@@ -113,13 +113,7 @@ int main(int argc, char** argv) {
 
     const int64_t baseKilobytes = peakKilobytes();
     SaveGameDatabase db;
-    db.fileName = path;
-    try {
-        db.load();
-    } catch (const VarrowError& e) {
-        std::fprintf(stderr, "load failed: %s\n", e.what());
-        return 1;
-    }
+    if (!loadGame(db, path)) return 1;
     const int64_t loadedKilobytes = peakKilobytes();
 
     ResultList search;

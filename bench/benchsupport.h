@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <cstdio>
 
+#include "core/base/errors.h"
+#include "core/game/savegamedatabase.h"
 #include "mkgame/worldgenerator.h"
 
 namespace bench {
@@ -42,6 +45,18 @@ inline bool generateInChild(const mkgame::WorldOptions& options, const QString& 
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Loads the game into the database; says why on standard error and gives false where it fails.
+inline bool loadGame(varrow::SaveGameDatabase& db, const QString& path) {
+    db.fileName = path;
+    try {
+        db.load();
+        return true;
+    } catch (const varrow::VarrowError& e) {
+        std::fprintf(stderr, "load failed: %s\n", e.what());
+        return false;
+    }
 }
 
 }  // namespace bench

@@ -53,6 +53,15 @@ FakeList twoPlayers() {
     return list;
 }
 
+// Two columns, Name and Club, both shown, with the rows given.
+FakeList namesAndClubs(std::vector<std::vector<QString>> rows) {
+    FakeList list;
+    list.captions = {"Name", "Club"};
+    list.visible = {0, 1};
+    list.rows = std::move(rows);
+    return list;
+}
+
 // The bytes written, as a std::string so that a failure shows the text.
 template <class T>
 std::string exportBytes(const ExportSource& list) {
@@ -136,11 +145,9 @@ TEST(Exporters, EmptyListStillWritesTheHeader) {
 }
 
 TEST(Exporters, TextIsUtf8AndPaddingCountsCharacters) {
-    FakeList list;
-    list.captions = {"Name", "Club"};
-    list.visible = {0, 1};
     // 9 characters in 11 bytes; 8 characters; 3 characters, the first outside the 16-bit range.
-    list.rows = {{"Åsa Öberg", "Malmö FF"}, {"Ødegaard", "Vålerenga"}, {"𝔸bc", "Žalgiris"}};
+    const FakeList list =
+        namesAndClubs({{"Åsa Öberg", "Malmö FF"}, {"Ødegaard", "Vålerenga"}, {"𝔸bc", "Žalgiris"}});
 
     EXPECT_EQ(exportBytes<TxtExport>(list), std::string("Name      | Club     \r\n"
                                                         "---------------------\r\n"
@@ -156,11 +163,8 @@ TEST(Exporters, TextIsUtf8AndPaddingCountsCharacters) {
 
 TEST(Exporters, BrokenCharactersAreReplacedWhereTheyStand) {
     // A surrogate without its partner, at the end or the start of a name from a damaged file.
-    FakeList list;
-    list.captions = {"Name", "Club"};
-    list.visible = {0, 1};
-    list.rows = {{QStringLiteral("Ana") + QChar(0xD800), "Club"},
-                 {QChar(0xDC00) + QStringLiteral("Bo"), "FC"}};
+    const FakeList list = namesAndClubs(
+        {{QStringLiteral("Ana") + QChar(0xD800), "Club"}, {QChar(0xDC00) + QStringLiteral("Bo"), "FC"}});
 
     EXPECT_EQ(exportBytes<TxtExport>(list), std::string("Name | Club\r\n"
                                                         "-----------\r\n"
@@ -176,9 +180,7 @@ TEST(Exporters, BrokenCharactersAreReplacedWhereTheyStand) {
 // Rows are written in blocks by two threads; a list of a few blocks and a part of one shows every
 // row once, in display order, and the widest cell of any block sets a padded column's width.
 TEST(Exporters, ManyRowsGoOutOnceAndInDisplayOrder) {
-    FakeList list;
-    list.captions = {"Name", "Club"};
-    list.visible = {0, 1};
+    FakeList list = namesAndClubs({});
     constexpr int Rows = 5000;
     constexpr int Widest = 4321;  // in the second half and in a block the other thread writes
     for (int i = 0; i < Rows; ++i)
