@@ -22,31 +22,24 @@ void CsvExport::writeHeaderCell(EncodedText& out, const QString& text, const Cel
 }
 
 void CsvExport::writeCell(EncodedText& out, const QString& text, const CellPlace& place) const {
-    // Most cells are printable ASCII without a quote, which goes out as it is.
-    if (!(place.gameText && startsLikeFormula(text))) {
-        out.utf8("\"");
-        if (out.printableAscii(text, u'"')) {
-            out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
-            return;
-        }
-        // Other letters, controls or quotes: the cell is written afresh.
-        out.unwrite(1);
-    }
-    // Otherwise one look at each character for a control or a quote, and a text with neither
-    // goes out as it is.
-    const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
-    if (std::none_of(text.begin(), text.end(), special) && !(place.gameText && startsLikeFormula(text))) {
-        out.utf8("\"");
-        out.text(text);
-        out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
+    if (place.gameText && startsLikeFormula(text)) {
+        // A name from the saved game is data: the apostrophe keeps a spreadsheet from running it.
+        writeField(out, QLatin1Char('\'') + controlsAsSpaces(text), place.isLast);
         return;
     }
-    const QString safe = controlsAsSpaces(text);
-    // A name from the saved game is data: the apostrophe keeps a spreadsheet from running it.
-    if (place.gameText && startsLikeFormula(safe))
-        writeField(out, QLatin1Char('\'') + safe, place.isLast);
-    else
-        writeField(out, safe, place.isLast);
+    // Most cells are printable ASCII without a quote, checked and copied in one pass. Any other text
+    // without a control character or a quote goes out as it is too.
+    out.utf8("\"");
+    if (!out.printableAscii(text, u'"')) {
+        const auto special = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'"'; };
+        if (std::any_of(text.begin(), text.end(), special)) {
+            out.unwrite(1);
+            writeField(out, controlsAsSpaces(text), place.isLast);
+            return;
+        }
+        out.text(text);
+    }
+    out.utf8(place.isLast ? QByteArrayView("\"") : QByteArrayView("\","));
 }
 
 void CsvExport::writeFormattedCell(EncodedText& out, QByteArrayView utf8, int32_t /*characters*/,

@@ -300,9 +300,11 @@ void ResultList::prefetchAhead(int32_t row) const {
     };
     if (const size_t slot = static_cast<size_t>(row) + 32; slot < shown.size())
         fetch(&m_results[static_cast<size_t>(shown[slot])]);
+    // The names as every walk over list names has them fetched, then the rest of what the cells read.
+    prefetchListNamesAhead([this](int32_t at) -> const Person* { return rowPlayer(at); }, row);
     if (const Person* far = rowPlayer(row + 16)) {
         const char* bytes = reinterpret_cast<const char*>(far);
-        for (size_t offset = 0; offset < sizeof(PlayerNonPlayer); offset += 64) fetch(bytes + offset);
+        for (size_t offset = 128; offset < sizeof(PlayerNonPlayer); offset += 64) fetch(bytes + offset);
     }
     if (Person* near = rowPlayer(row + 8)) {
         const PlayerView* player = near->asPlayer();
@@ -310,14 +312,10 @@ void ResultList::prefetchAhead(int32_t row) const {
         for (const void* record :
              {static_cast<const void*>(data), static_cast<const void*>(data ? data->playingData : nullptr),
               static_cast<const void*>(player->scoutRating()), static_cast<const void*>(near->personData),
-              static_cast<const void*>(near->firstName), static_cast<const void*>(near->secondName),
-              static_cast<const void*>(near->commonName), static_cast<const void*>(near->team),
-              static_cast<const void*>(near->nation)})
+              static_cast<const void*>(near->team), static_cast<const void*>(near->nation)})
             fetch(record);
     }
     if (const Person* next = rowPlayer(row + 4)) {
-        for (const PersonName* name : {next->firstName, next->secondName, next->commonName})
-            if (name) fetch(name->name.constData());
         if (next->nation) fetch(next->nation->name.constData());
         if (next->team) fetch(next->team->owner);
     }
@@ -411,17 +409,12 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     std::vector<uint32_t> ranks;
     if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
     // Where every listed player is one of the bound game's, his place in the game's list finds his
-    // rank. Each person is read once.
-    if (m_database) {
-        const std::vector<uint32_t>* game = nullptr;
-        ranks.reserve(m_results.size());
-        for (const Person* person : m_results) {
-            if (!PlayerRanks::isRanked(*m_database, *person)) break;
-            if (!game) game = m_ranks.ranks(*m_database, column);
-            ranks.push_back((*game)[static_cast<size_t>(person->playerIndex)]);
-        }
-        if (ranks.size() == m_results.size()) return ranks;
-        ranks.clear();
+    // rank.
+    if (const std::vector<int32_t> places = gamePlaces(); !places.empty()) {
+        const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
+        ranks.reserve(places.size());
+        for (const int32_t place : places) ranks.push_back(game[static_cast<size_t>(place)]);
+        return ranks;
     }
     std::vector<QString> texts;
     texts.reserve(m_results.size());

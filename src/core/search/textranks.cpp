@@ -90,13 +90,13 @@ private:
     std::array<Stored, size_t{1} << StoredBits> m_stored{};
 };
 
-// Keys of the entries begin .. end - 1, and the order of those positions by key.
 // A key's first eight bytes as a number, and the key's number.
 struct Prefixed {
     uint64_t prefix;
     uint32_t key;
 };
 
+// Keys of the entries begin .. end - 1, and those keys in order.
 struct SortedPart {
     explicit SortedPart(const QLocale& locale) : keys(locale) {}
     CollationKeys keys;
