@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/base/loadevents.h"
 #include "core/io/gamedate.h"
 
@@ -56,7 +57,7 @@ public:
     // The rank of each player's list name (the players in playerList order, their names linked) in
     // the order of a locale's collation, as the lists sort by it; this layer knows no collation, so
     // whoever opens the game hands it in.
-    using TextRanking = std::function<std::vector<uint32_t>(const std::vector<const Person*>& players)>;
+    using TextRanking = std::function<std::vector<uint32_t>(const LargeArray<const Person*>& players)>;
     // Every later load ranks the players' names with the ranking on another thread, starting as soon
     // as the people are read, so that the first list sorted by Name finds the work done. Only worth
     // asking for when a list will be sorted: nothing waits for it but playerNameRanks().

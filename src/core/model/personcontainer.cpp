@@ -79,8 +79,8 @@ void PersonContainer::linkNames(const NameContainer& firstNames, const NameConta
     m_namesLinked = true;
 }
 
-std::vector<const Person*> PersonContainer::playerListPeople() const {
-    std::vector<const Person*> players;
+LargeArray<const Person*> PersonContainer::playerListPeople() const {
+    LargeArray<const Person*> players;
     players.reserve(static_cast<size_t>(m_playerRecords));
     for (int32_t i = 0; i < count(); ++i)
         if (Person* someone = person(i); someone && someone->asPlayer()) players.push_back(someone);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/model/person.h"
 #include "core/model/personlist.h"
 #include "core/records/databasetable.h"
@@ -27,7 +28,7 @@ public:
                    const NameContainer& commonNames);
     // Every person the linking pass will put in playerList, in that order. Reads nothing that the
     // rest of a load writes, so it may run beside it.
-    std::vector<const Person*> playerListPeople() const;
+    LargeArray<const Person*> playerListPeople() const;
     // The positions of the human managers' records (record type 9), in table order: the one or two
     // of them are then found without a walk over every person.
     const std::vector<int32_t>& humanManagerPositions() const { return m_humanManagerPositions; }

@@ -16,6 +16,8 @@ constexpr int64_t MinimumRecordBytes = 9;
 constexpr size_t PassThroughBytes = 1 << 20;
 // Records between two estimates of the memory a table's load will take.
 constexpr int32_t EstimateEvery = 4096;
+// The first estimate comes early, so that a large table leaves the small blocks soon.
+constexpr int32_t FirstEstimate = 64;
 }  // namespace
 
 DatabaseTable::DatabaseTable(QString kindWord, QString className)
@@ -91,7 +93,7 @@ void DatabaseTable::loadFromStream(FileStream& stream, int16_t version) {
             m_records.push_back(record);
         }
         progress.advance(i);
-        if (!passThrough && (i + 1) % EstimateEvery == 0) {
+        if (!passThrough && ((i + 1) % EstimateEvery == 0 || i + 1 == FirstEstimate)) {
             const size_t perRecord = (m_arena.bytesUsed() - bytesBefore) / static_cast<size_t>(i + 1);
             m_arena.prepareAhead(m_arena.bytesUsed() + perRecord * static_cast<size_t>(count - i - 1));
         }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/base/loadevents.h"
 #include "core/records/databaserecord.h"
 #include "core/records/hashtable.h"
@@ -69,7 +70,7 @@ private:
     QString m_kindWord;
     QString m_className;
     // The records live in m_arena, in load order; Clear gives it back as a whole.
-    std::vector<DatabaseRecord*> m_records;
+    LargeArray<DatabaseRecord*> m_records;
     // Record positions by unique id; a repeated id finds the later record. Built by the first
     // findByUniqueID after the records change, under m_indexing.
     void buildIndex() const;

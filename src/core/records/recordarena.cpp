@@ -1,22 +1,19 @@
 #include "core/records/recordarena.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <atomic>
+#include <exception>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "core/base/largepages.h"
 
 namespace varrow {
 
 namespace {
 
-// A small table lives in one small block; a large one climbs to blocks of HugeBlock bytes quickly.
+// A small table lives in one small block; a large one climbs to blocks of LargestBlock bytes quickly.
+// Blocks of a huge page and more are mapped in huge pages.
 constexpr std::size_t FirstBlock = 64 * 1024;
 constexpr std::size_t LargestBlock = 8 * 1024 * 1024;
-// Blocks of this size and more are aligned to it and offered to the kernel for huge pages: one
-// page fault then maps 2 MiB instead of 4 KiB.
-constexpr std::size_t HugePage = 2 * 1024 * 1024;
 
 thread_local RecordArena* currentArena = nullptr;
 
@@ -24,54 +21,26 @@ std::size_t roundUp(std::size_t value, std::size_t multiple) {
     return (value + multiple - 1) / multiple * multiple;
 }
 
-std::byte* mapBlock(std::size_t size) {
-#if defined(__linux__)
-    if (size >= HugePage) {
-        // Map one huge page more than asked and trim both ends, so that the block starts on a huge
-        // page boundary.
-        const std::size_t mapped = size + HugePage;
-        void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED) throw std::bad_alloc();
-        auto* start = static_cast<std::byte*>(raw);
-        const auto address = reinterpret_cast<std::uintptr_t>(start);
-        auto* aligned = start + (roundUp(address, HugePage) - address);
-        if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
-        std::byte* tail = aligned + size;
-        if (tail < start + mapped) munmap(tail, static_cast<std::size_t>(start + mapped - tail));
-#if defined(MADV_HUGEPAGE)
-        madvise(aligned, size, MADV_HUGEPAGE);  // a hint; nothing depends on it
-#endif
-        return aligned;
-    }
-    void* raw = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) throw std::bad_alloc();
-    return static_cast<std::byte*>(raw);
-#else
-    return static_cast<std::byte*>(::operator new (size, std::align_val_t{alignof(std::max_align_t)}));
-#endif
-}
-
-// Faults every page of a fresh block in, as the first write to each would.
-bool populateBlock(std::byte* memory, std::size_t size) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    return madvise(memory, size, MADV_POPULATE_WRITE) == 0;
-#else
-    (void)memory;
-    (void)size;
-    return false;
-#endif
-}
-
-void unmapBlock(std::byte* memory, std::size_t size) {
-#if defined(__linux__)
-    munmap(memory, size);
-#else
-    (void)size;
-    ::operator delete (memory, std::align_val_t{alignof(std::max_align_t)});
-#endif
-}
-
 }  // namespace
+
+struct RecordArena::PreparedBlock {
+    // The other thread may still be at the block's pages: it has to be done before the block goes.
+    ~PreparedBlock() {
+        untaken = 0;
+        if (faulting.valid()) faulting.wait();
+    }
+
+    Block block{nullptr, 0};
+    // The huge pages of the block to be faulted in, and those at its start no one has taken yet: the
+    // other thread takes them one by one from the end, the reading all that are left when it comes
+    // for the block.
+    std::size_t pages = 0;
+    std::atomic<std::size_t> untaken{0};
+    // The other thread, faulting pages in; it starts once the one of the block before is done.
+    std::shared_future<void> faulting;
+};
+
+RecordArena::RecordArena() = default;
 
 RecordArena::~RecordArena() {
     release();
@@ -82,7 +51,8 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment) {
     auto address = reinterpret_cast<std::uintptr_t>(m_next);
     std::size_t padding = roundUp(address, alignment) - address;
     if (!m_next || padding + bytes > static_cast<std::size_t>(m_end - m_next)) {
-        addBlock(bytes + alignment);
+        if (!takeRestOfBlock() || padding + bytes > static_cast<std::size_t>(m_end - m_next))
+            addBlock(bytes + alignment);
         address = reinterpret_cast<std::uintptr_t>(m_next);
         padding = roundUp(address, alignment) - address;
     }
@@ -92,77 +62,118 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment) {
     return result;
 }
 
+bool RecordArena::takeRestOfBlock() {
+    if (m_end == m_blockEnd) return false;
+    finishFaulting();
+    m_end = m_blockEnd;
+    return true;
+}
+
 void RecordArena::addBlock(std::size_t minimum) {
     std::size_t size = m_blocks.empty() ? FirstBlock : std::min(m_blocks.back().size * 2, LargestBlock);
+    // A table expected to fill a good part of a huge page goes straight to huge pages: its records would
+    // otherwise fault in the small blocks page by page, the dearest way there is to map memory.
+    if (size < HugePageBytes && m_expectedBytes >= m_bytesUsed + HugePageBytes / 4) size = HugePageBytes;
     if (size < minimum) size = roundUp(minimum, FirstBlock);
     m_blocks.reserve(m_blocks.size() + 1);
+    m_carving.reset();
     Block block{nullptr, 0};
-    if (m_ahead.valid()) {
-        const Block ahead = m_ahead.get();
-        if (ahead.size == size)
-            block = ahead;
-        else
-            unmapBlock(ahead.memory, ahead.size);
+    std::size_t ownBytes = size;
+    if (m_ahead && m_ahead->block.size == size) {
+        // Taken at once, even while its pages are still being faulted in: the pages the other thread
+        // has not taken are the reading's to fault in, the others become usable when it is done.
+        m_carving = std::move(m_ahead);
+        block = m_carving->block;
+        const std::size_t left = m_carving->untaken.exchange(0);
+        if (left < m_carving->pages) ownBytes = left * HugePageBytes;
     }
-    if (!block.memory) block = {mapBlock(size), size};
+    dropAhead();
+    if (!block.memory) block = {mapPages(size), size};
     m_blocks.push_back(block);
     m_next = block.memory;
-    m_end = block.memory + size;
-    // Only what the expected bytes will reach beyond this block is faulted in: a table's last block is
-    // seldom full.
+    m_end = block.memory + ownBytes;
+    m_blockEnd = block.memory + size;
+    // Where the other thread took nearly all pages, the piece asked for waits for them.
+    if (ownBytes < minimum) takeRestOfBlock();
+    if (size >= HugePageBytes && m_expectedBytes > m_bytesUsed + size) prepareNextBlock(size);
+}
+
+void RecordArena::prepareNextBlock(std::size_t size) {
+    const std::size_t nextSize = std::min(size * 2, LargestBlock);
+    // Only what the expected bytes will reach is faulted in: a table's last block is seldom full.
     const std::size_t beyond = m_bytesUsed + size;
-    if (size >= HugePage && m_expectedBytes > beyond) {
-        const std::size_t nextSize = std::min(size * 2, LargestBlock);
-        const std::size_t populated = std::min(nextSize, roundUp(m_expectedBytes - beyond, HugePage));
-        m_ahead = std::async(std::launch::async, [nextSize, populated] {
-            const Block next{mapBlock(nextSize), nextSize};
-            populateBlock(next.memory, populated);
-            return next;
-        });
+    const std::size_t faulted = std::min(nextSize, roundUp(m_expectedBytes - beyond, HugePageBytes));
+    try {
+        auto next = std::make_unique<PreparedBlock>();
+        next->block = {mapPages(nextSize), nextSize};
+        m_ahead = std::move(next);
+        m_ahead->pages = (faulted + HugePageBytes - 1) / HugePageBytes;
+        m_ahead->untaken = m_ahead->pages;
+        std::shared_future<void> before = m_carving ? m_carving->faulting : std::shared_future<void>();
+        m_ahead->faulting =
+            std::async(std::launch::async, [before, next = m_ahead.get()] {
+                if (before.valid()) before.wait();
+                // The pages are written to, not read: a read would map the shared page of zeros.
+                for (std::size_t page = next->untaken.load(); page > 0; page = next->untaken.load()) {
+                    if (!next->untaken.compare_exchange_weak(page, page - 1)) continue;
+                    const std::size_t start = (page - 1) * HugePageBytes;
+                    const std::size_t end = std::min(next->block.size, start + HugePageBytes);
+                    auto* memory = reinterpret_cast<volatile char*>(next->block.memory);
+                    for (std::size_t at = start; at < end; at += SmallPageBytes) memory[at] = 0;
+                }
+            }).share();
+    } catch (const std::exception&) {
+        // No memory or no thread for it now: the block is mapped when it is needed, or its pages are
+        // faulted in as it is written.
     }
 }
 
 void RecordArena::prepareAhead(std::size_t expectedBytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     m_expectedBytes = expectedBytes;
-#else
-    (void)expectedBytes;  // nothing to fault in ahead where the pages are not the arena's own mapping
-#endif
     if (expectedBytes == 0) dropAhead();
 }
 
+void RecordArena::finishFaulting() {
+    if (m_carving && m_carving->faulting.valid()) m_carving->faulting.wait();
+    if (m_ahead && m_ahead->faulting.valid()) m_ahead->faulting.wait();
+}
+
 void RecordArena::dropAhead() {
-    if (!m_ahead.valid()) return;
-    try {
-        const Block ahead = m_ahead.get();
-        unmapBlock(ahead.memory, ahead.size);
-    } catch (const std::bad_alloc&) {
-        // The system refused the block no one has asked for yet.
-    }
+    if (!m_ahead) return;
+    const Block ahead = m_ahead->block;
+    // Waits for the other thread: no page may be written to once given back, when the addresses may
+    // be another's.
+    m_ahead.reset();
+    unmapPages(ahead.memory, ahead.size);
 }
 
 void RecordArena::release() {
     dropAhead();
+    finishFaulting();
+    m_carving.reset();
     for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
     m_destructors.clear();
     m_destructors.shrink_to_fit();
-    for (const Block& block : m_blocks) unmapBlock(block.memory, block.size);
+    for (const Block& block : m_blocks) unmapPages(block.memory, block.size);
     m_blocks.clear();
     m_blocks.shrink_to_fit();
-    m_next = m_end = nullptr;
+    m_next = m_end = m_blockEnd = nullptr;
     m_bytesUsed = 0;
 }
 
 void RecordArena::rewind() {
     if (m_blocks.empty()) return;
+    dropAhead();
+    finishFaulting();
+    m_carving.reset();
     for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
     m_destructors.clear();
     const Block kept = m_blocks.back();
     m_blocks.pop_back();
-    for (const Block& block : m_blocks) unmapBlock(block.memory, block.size);
+    for (const Block& block : m_blocks) unmapPages(block.memory, block.size);
     m_blocks.assign(1, kept);
     m_next = kept.memory;
-    m_end = kept.memory + kept.size;
+    m_end = m_blockEnd = kept.memory + kept.size;
     m_bytesUsed = 0;
 }
 

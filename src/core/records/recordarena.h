@@ -29,7 +29,7 @@ concept ReleasedWithArena = requires {
 // and runs their destructors on release, newest first.
 class RecordArena {
 public:
-    RecordArena() = default;
+    RecordArena();
     ~RecordArena();
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
@@ -69,9 +69,12 @@ public:
     void rewind();
 
     // The caller expects bytesUsed() to reach about expectedBytes: each large block the arena starts
-    // then has its successor mapped and as many of its pages as the expected bytes need faulted in on
+    // then has its successor mapped, and as many of its pages as the expected bytes need faulted in on
     // another thread, so that the kernel clears the pages of a large table beside its reading rather
-    // than in the middle of it. 0 stops it and gives back a successor not taken.
+    // than in the middle of it. Where the reading catches up with that thread, the two share the
+    // block: the thread faults huge pages in from the end, the reading takes those left at the start
+    // and faults them in as it writes, and neither waits for the other. 0 stops it and gives back a
+    // successor not taken.
     void prepareAhead(std::size_t expectedBytes);
 
     // Bytes carved so far and blocks held, for the benchmarks and tests.
@@ -92,17 +95,31 @@ private:
         void (*destroy)(void*);
     };
 
+    struct PreparedBlock;
+
     void addBlock(std::size_t minimum);
-    // Waits for a block in preparation and gives it back.
+    // Makes the rest of the current block usable once the other thread is done with its pages there;
+    // false when the block is whole already.
+    bool takeRestOfBlock();
+    // Maps the block after one of the size and has its pages faulted in on another thread.
+    void prepareNextBlock(std::size_t size);
+    // Waits until no page of the arena is being faulted in any more.
+    void finishFaulting();
+    // Gives back the next block if one is mapped.
     void dropAhead();
 
     std::vector<Block> m_blocks;
     std::size_t m_expectedBytes = 0;
-    // The next block, being mapped and faulted in; invalid when none is.
-    std::future<Block> m_ahead;
+    // The next block, mapped ahead; nullptr when none is.
+    std::unique_ptr<PreparedBlock> m_ahead;
+    // The block being carved, while it came prepared and its pages may still be faulted in.
+    std::unique_ptr<PreparedBlock> m_carving;
     std::vector<Destructor> m_destructors;
     std::byte* m_next = nullptr;
+    // The end of what may be carved from the current block now, and the end of the block: short of it
+    // while the other thread is still faulting in pages at the end.
     std::byte* m_end = nullptr;
+    std::byte* m_blockEnd = nullptr;
     std::size_t m_bytesUsed = 0;
 
     friend class CurrentArenaScope;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/base/largepages.h"
 #include "core/io/filestream.h"
 #include "core/records/databasetable.h"
 #include "core/records/recordarena.h"
@@ -15,7 +16,7 @@ RecordRefs::~RecordRefs() {
 }
 
 void RecordRefs::freeHeapItems() {
-    if (!m_arena) delete[] m_items;
+    if (!m_arena && m_items) LargeArrayAllocator<Item>().deallocate(m_items, static_cast<size_t>(m_capacity));
 }
 
 DatabaseRecord* RecordRefs::item(int32_t position) const {
@@ -33,7 +34,8 @@ void RecordRefs::reserve(int32_t wanted) {
     const int32_t capacity = std::max({wanted, m_capacity * 2, 4});
     // The first growth decides where the items live; a list carved from an arena stays there.
     RecordArena* arena = m_items ? m_arena : RecordArena::current();
-    Item* items = arena ? arena->allocateArray<Item>(static_cast<size_t>(capacity)) : new Item[capacity];
+    Item* items = arena ? arena->allocateArray<Item>(static_cast<size_t>(capacity))
+                        : LargeArrayAllocator<Item>().allocate(static_cast<size_t>(capacity));
     if (m_count > 0) std::memcpy(items, m_items, sizeof(Item) * static_cast<size_t>(m_count));
     freeHeapItems();
     m_items = items;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/largepages.h"
+
 namespace varrow {
 
 // Sort keys for many texts at once, in the order TextOrder gives them: keys of texts that are already
@@ -53,8 +55,8 @@ private:
     std::unique_ptr<Icu> m_icu;
     std::unique_ptr<Windows> m_windows;
     // Byte keys: key i is m_bytes[m_offsets[i] .. m_offsets[i + 1]).
-    std::vector<uint8_t> m_bytes;
-    std::vector<size_t> m_offsets{0};
+    LargeArray<uint8_t> m_bytes;
+    LargeArray<size_t> m_offsets{0};
     // The fallback's keys, one per text.
     std::unique_ptr<QCollator> m_collator;
     std::vector<QCollatorSortKey> m_collatorKeys;

@@ -22,12 +22,12 @@ bool PlayerRanks::isRanked(const SaveGameDatabase& database, const Person& perso
 }
 
 void PlayerRanks::rankNamesWhileLoading(GameSession& session, const QLocale& locale) {
-    session.setNameRanking(locale, [locale](const std::vector<const Person*>& players) {
+    session.setNameRanking(locale, [locale](const LargeArray<const Person*>& players) {
         return listNameRanks(players, locale);
     });
 }
 
-std::vector<uint32_t> PlayerRanks::listNameRanks(const std::vector<const Person*>& players,
+std::vector<uint32_t> PlayerRanks::listNameRanks(const LargeArray<const Person*>& players,
                                                  const QLocale& locale) {
     // A list name is made afresh for each player: written straight into the buffer it is collated in.
     const auto playerAt = [&](size_t i) { return i < players.size() ? players[i] : nullptr; };
@@ -54,7 +54,7 @@ const std::vector<uint32_t>* PlayerRanks::ranks(const SaveGameDatabase& database
     if (ranks.empty() && column == NameColumn)
         if (const std::vector<uint32_t>* loaded = database.playerNameRanks(m_locale)) return loaded;
     if (ranks.empty() && players.count() > 0 && column == NameColumn) {
-        std::vector<const Person*> people(static_cast<size_t>(players.count()));
+        LargeArray<const Person*> people(static_cast<size_t>(players.count()));
         for (int32_t i = 0; i < players.count(); ++i) people[static_cast<size_t>(i)] = players.get(i);
         ranks = listNameRanks(people, m_locale);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/search/resultcolumns.h"
 
 namespace varrow {
@@ -24,7 +25,7 @@ public:
     // for a column that is not a text column. The ranks hold while the game stays loaded.
     const std::vector<uint32_t>* ranks(const SaveGameDatabase& database, int32_t column);
     // The rank of each player's list name in the locale's order; the players' names must be linked.
-    static std::vector<uint32_t> listNameRanks(const std::vector<const Person*>& players,
+    static std::vector<uint32_t> listNameRanks(const LargeArray<const Person*>& players,
                                                const QLocale& locale);
     // True when the person is the game's player at his playerIndex, so that the ranks hold for him.
     static bool isRanked(const SaveGameDatabase& database, const Person& person);

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <thread>
 
+#include "core/base/largepages.h"
 #include "core/search/collationkeys.h"
 #include "core/search/textorder.h"
 
@@ -101,7 +102,7 @@ struct SortedPart {
     explicit SortedPart(const QLocale& locale) : keys(locale) {}
     CollationKeys keys;
     // The keys in order, with their prefixes; keys are numbered from begin.
-    std::vector<Prefixed> order;
+    LargeArray<Prefixed> order;
 
     // Negative, zero or positive, as the key at order[a] compares with the one at other.order[b]:
     // by the prefixes where they differ, without a look at the keys.
@@ -116,8 +117,8 @@ struct SortedPart {
 // Sorts by prefix, keeping the order of equal prefixes: a radix sort, one pass for each byte of the
 // prefix from the lowest, with no comparisons at all. A pass is left out where every entry has the
 // same byte there.
-void sortByPrefix(std::vector<Prefixed>& entries) {
-    std::vector<Prefixed> sorted(entries.size());
+void sortByPrefix(LargeArray<Prefixed>& entries) {
+    LargeArray<Prefixed> sorted(entries.size());
     for (int shift = 0; shift < 64; shift += 8) {
         std::array<size_t, 257> starts{};
         for (const Prefixed& entry : entries) ++starts[((entry.prefix >> shift) & 0xFF) + 1];
@@ -134,7 +135,7 @@ void sortPart(size_t begin, size_t end, size_t keyBytes, const FoldedText& folde
     part.keys.reserve(end - begin, keyBytes);
     QString buffer;
     for (size_t i = begin; i < end; ++i) part.keys.append(foldedText(i, buffer));
-    std::vector<Prefixed> prefixed(end - begin);
+    LargeArray<Prefixed> prefixed(end - begin);
     for (uint32_t i = 0; i < prefixed.size(); ++i) prefixed[i] = {part.keys.prefix(i), i};
     sortByPrefix(prefixed);
     // Keys whose prefixes differ compare as their prefixes do. Those that share one (a surname and

@@ -26,7 +26,7 @@ WindowsCollation::WindowsCollation(const QLocale& locale) {
     }
 }
 
-void WindowsCollation::appendSortKey(QStringView text, std::vector<uint8_t>& bytes) const {
+void WindowsCollation::appendSortKey(QStringView text, LargeArray<uint8_t>& bytes) const {
     // LCMapStringEx refuses a source of length 0; an empty text is given as an empty C string.
     const auto* source = text.isEmpty() ? L"" : reinterpret_cast<const wchar_t*>(text.utf16());
     const int length = text.isEmpty() ? -1 : static_cast<int>(text.size());

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/largepages.h"
+
 namespace varrow {
 
 // One locale's collation, ignoring letter case, as QCollator asks Windows for it.
@@ -21,7 +23,7 @@ public:
 
     // Appends the bytes of LCMapStringEx's sort key of text. Keys compare as unsigned bytes
     // (memcmp, the shorter first on a tie), in the order of CompareStringEx with the same locale.
-    void appendSortKey(QStringView text, std::vector<uint8_t>& bytes) const;
+    void appendSortKey(QStringView text, LargeArray<uint8_t>& bytes) const;
 
 private:
     std::wstring m_localeName;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/records/recordarena.h"
 #include "core/records/recordrefs.h"
 
@@ -144,4 +145,53 @@ TEST(RecordArena, BlocksPreparedAheadHoldTheirPiecesApart) {
         EXPECT_EQ(arena.blockCount(), 0u);
         EXPECT_NE(arena.allocate(16), nullptr);
     }
+}
+
+// A large table's records land in huge pages from the start: told what the table will take, the
+// arena leaves its small blocks after the first, which would each be mapped a small page at a time.
+TEST(RecordArena, ALargeTableLeavesTheSmallBlocksAtOnce) {
+#if defined(__linux__)
+    constexpr size_t MiB = 1024 * 1024;
+    RecordArena arena;
+    arena.prepareAhead(6 * MiB);
+    for (size_t used = 0; used < 6 * MiB; used += 400) arena.allocate(400, 8);
+    arena.prepareAhead(0);
+    // 64 KiB, then 2 and 4 MiB, and what the last piece overflows into; doubling from 64 KiB would
+    // have taken seven blocks to get there.
+    EXPECT_LE(arena.blockCount(), 4u);
+#else
+    GTEST_SKIP() << "blocks are faulted in ahead on Linux only";
+#endif
+}
+
+// Arrays as long as a large table grow from the heap into pages of their own and back again without
+// losing an item, and those of their own start on a huge page, which is what lets the kernel map them
+// in huge pages.
+TEST(LargeArray, KeepsItsItemsFromTheHeapToItsOwnPages) {
+#if defined(__linux__)
+    constexpr bool HugePagesMapped = true;
+#else
+    constexpr bool HugePagesMapped = false;  // the heap stands in
+#endif
+    LargeArray<uint32_t> numbers;
+    for (uint32_t i = 0; i < 700000; ++i) {
+        numbers.push_back(i * 7);
+        if ((i & (i + 1)) == 0) {  // at each doubling of the size
+            ASSERT_EQ(numbers[i / 2], i / 2 * 7) << i;
+            if (HugePagesMapped && numbers.capacity() * sizeof(uint32_t) >= HugePageBytes / 4) {
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(numbers.data()) % HugePageBytes, 0u) << i;
+            }
+        }
+    }
+    for (uint32_t i = 0; i < numbers.size(); i += 997) ASSERT_EQ(numbers[i], i * 7);
+    numbers.resize(10);
+    numbers.shrink_to_fit();
+    EXPECT_EQ(numbers[9], 63u);
+
+    // A list grown outside any load takes the same way.
+    RecordRefs list;
+    for (int i = 0; i < 300000; ++i) list.add(nullptr);
+    EXPECT_EQ(list.count(), 300000);
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
 }

@@ -74,7 +74,7 @@ TEST(LoadedNameRanks, AFailedLoadLeavesTheOpenGameAndItsRanks) {
     std::atomic<int> rankings = 0;
     GameSession session;
     const QLocale locale = QLocale::c();
-    session.setNameRanking(locale, [&](const std::vector<const Person*>& players) {
+    session.setNameRanking(locale, [&](const LargeArray<const Person*>& players) {
         ++rankings;
         return PlayerRanks::listNameRanks(players, locale);
     });
@@ -101,7 +101,7 @@ TEST(LoadedNameRanks, ARankingThatFailsIsWorkedOutWhenAsked) {
     GameSession session;
     const QLocale locale = QLocale::c();
     session.setNameRanking(
-        locale, [](const std::vector<const Person*>&) -> std::vector<uint32_t> { throw std::bad_alloc(); });
+        locale, [](const LargeArray<const Person*>&) -> std::vector<uint32_t> { throw std::bad_alloc(); });
     session.open(gameOnly(path));
     EXPECT_EQ(session.database().playerNameRanks(locale), nullptr);
     PlayerRanks playerRanks(locale);
