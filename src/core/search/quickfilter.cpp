@@ -208,7 +208,7 @@ void QuickFilter::setGameTexts(int32_t count, AppendText appendText) {
     }
 }
 
-void QuickFilter::setFill(std::vector<int32_t> gameIndexes) {
+void QuickFilter::setFill(LargeArray<int32_t> gameIndexes) {
     m_fillText = {};
     m_fillTexts.clear();
     m_count = static_cast<int32_t>(gameIndexes.size());

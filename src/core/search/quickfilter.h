@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/largepages.h"
+
 namespace varrow {
 
 // A text as the quick filter compares it: case-folded, accents and other marks taken off, and the
@@ -41,7 +43,7 @@ public:
     // Whether the filter holds the texts of a game of count players.
     bool hasGameTexts(int32_t count) const { return m_gameCount == count && count > 0; }
     // A new fill of players of the game: the game's number of each. The text stays and is applied.
-    void setFill(std::vector<int32_t> gameIndexes);
+    void setFill(LargeArray<int32_t> gameIndexes);
     // A new fill of count players (0: the list was emptied) with texts of their own, folded when first
     // searched. The text stays and is applied.
     void setFill(int32_t count, AppendText appendText);
@@ -91,7 +93,7 @@ private:
     // The fill: m_count players, each the game's player at m_gameIndexes[i] or, while that is empty,
     // with his own text in m_fillTexts.
     int32_t m_count = 0;
-    std::vector<int32_t> m_gameIndexes;
+    LargeArray<int32_t> m_gameIndexes;
     AppendText m_fillText;
     Texts m_fillTexts;
 

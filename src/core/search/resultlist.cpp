@@ -49,7 +49,7 @@ int compareChanges(const Change& a, const Change& b) {
 // Stable sort of the rows by a key per listed player. before(x, y) says x goes first in the
 // ascending direction; descending swaps the arguments, so equal keys keep their order either way.
 template <class Key, class Before>
-void stableSortRows(std::vector<int32_t>& rows, const std::vector<Key>& keys, SortDirection direction,
+void stableSortRows(LargeArray<int32_t>& rows, const LargeArray<Key>& keys, SortDirection direction,
                     Before before) {
     if (direction == SortDirection::Ascending)
         std::stable_sort(rows.begin(), rows.end(),
@@ -165,7 +165,7 @@ void ResultList::setFilterFill() {
         if (!m_filter.hasGameTexts(gameCount) || m_filterTextsGeneration != m_database->generation())
             foldGameFilterTexts();
         if (m_filter.hasGameTexts(gameCount) && !m_results.empty())
-            if (std::vector<int32_t> places = gamePlaces(); !places.empty()) {
+            if (Positions places = gamePlaces(); !places.empty()) {
                 m_filter.setFill(std::move(places));
                 return;
             }
@@ -204,7 +204,7 @@ std::vector<Person*> ResultList::shownResults() const {
     return players;
 }
 
-const std::vector<int32_t>& ResultList::shownRowsOfResults() const {
+const ResultList::Positions& ResultList::shownRowsOfResults() const {
     if (!m_filter.active()) return displayRows();
     if (m_shownRowsOfResults.size() != m_results.size()) {
         m_shownRowsOfResults.assign(m_results.size(), -1);
@@ -263,7 +263,7 @@ std::vector<int32_t> ResultList::rowsOfPlayers(const std::vector<const Person*>&
     const auto byPlayer = [](const std::pair<const Person*, size_t>& entry, const Person* player) {
         return std::less<const Person*>()(entry.first, player);
     };
-    const std::vector<int32_t>& rowOfResult = shownRowsOfResults();
+    const Positions& rowOfResult = shownRowsOfResults();
     for (size_t result = 0; result < m_results.size(); ++result) {
         const Person* player = m_results[result];
         const int32_t row = rowOfResult[result];
@@ -294,7 +294,7 @@ void ResultList::prefetchAhead(int32_t row) const {
     // A row's cells read a chain of records, each found through the one before: the player's place
     // in the fill, the person, the records he points to, his team's club and the letters of the names.
     // Each link is fetched a few rows before the next one is, when the pointer to it is in the cache.
-    const std::vector<int32_t>& shown = shownRows();
+    const Positions& shown = shownRows();
     const auto fetch = [](const void* record) {
         if (record) platform::prefetch(record);
     };
@@ -392,8 +392,8 @@ QString ResultList::nameOf(int32_t result) const {
     return textValue(rowOf(result), NameColumn);
 }
 
-std::vector<int32_t> ResultList::gamePlaces() const {
-    std::vector<int32_t> places;
+ResultList::Positions ResultList::gamePlaces() const {
+    Positions places;
     if (!m_database) return places;
     places.reserve(m_results.size());
     // Each person is read once, to see that he is the game's and where.
@@ -404,13 +404,13 @@ std::vector<int32_t> ResultList::gamePlaces() const {
     return places;
 }
 
-std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
+LargeArray<uint32_t> ResultList::textRanks(int32_t column) const {
     const ResultColumn* c = resultColumn(column);
-    std::vector<uint32_t> ranks;
+    LargeArray<uint32_t> ranks;
     if (!c || c->kind != ColumnKind::Text || m_results.empty()) return ranks;
     // Where every listed player is one of the bound game's, his place in the game's list finds his
     // rank.
-    if (const std::vector<int32_t> places = gamePlaces(); !places.empty()) {
+    if (const Positions places = gamePlaces(); !places.empty()) {
         const std::vector<uint32_t>& game = *m_ranks.ranks(*m_database, column);
         ranks.reserve(places.size());
         for (const int32_t place : places) ranks.push_back(game[static_cast<size_t>(place)]);
@@ -419,16 +419,17 @@ std::vector<uint32_t> ResultList::textRanks(int32_t column) const {
     std::vector<QString> texts;
     texts.reserve(m_results.size());
     for (int32_t i = 0; i < totalCount(); ++i) texts.push_back(c->value.text(rowOf(i)));
-    return collatedRanks(texts);
+    const std::vector<uint32_t> own = collatedRanks(texts);
+    return LargeArray<uint32_t>(own.begin(), own.end());
 }
 
-const std::vector<int32_t>& ResultList::nameOrder() const {
+const ResultList::Positions& ResultList::nameOrder() const {
     if (m_nameOrder.size() != m_results.size()) {
         // A counting sort by rank: players of equal names keep their order in the fill, as a stable
         // sort would leave them.
-        const std::vector<uint32_t> ranks = textRanks(NameColumn);
+        const LargeArray<uint32_t> ranks = textRanks(NameColumn);
         const uint32_t highest = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
-        std::vector<uint32_t> starts(size_t{highest} + 2, 0);
+        LargeArray<uint32_t> starts(size_t{highest} + 2, 0);
         for (const uint32_t rank : ranks) ++starts[size_t{rank} + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
         m_nameOrder.resize(ranks.size());
@@ -444,11 +445,11 @@ const std::vector<int32_t>& ResultList::nameOrder() const {
 // The names of a fill never change, so every sort by Name after the first takes the known order and
 // only puts players of the same name back in their previous relative order.
 void ResultList::sortByName(bool rowsInFillOrder) {
-    const std::vector<int32_t>& order = nameOrder();
+    const Positions& order = nameOrder();
     // The name order keeps players of one name in fill order, which is then their previous order too.
-    const std::vector<int32_t>* previous = rowsInFillOrder ? nullptr : &displayRows();
+    const Positions* previous = rowsInFillOrder ? nullptr : &displayRows();
     const auto byPrevious = [&](int32_t a, int32_t b) { return (*previous)[a] < (*previous)[b]; };
-    std::vector<int32_t> rows;
+    Positions rows;
     rows.reserve(order.size());
     const auto appendGroup = [&](size_t begin, size_t end) {
         const auto first = rows.insert(rows.end(), order.begin() + begin, order.begin() + end);
@@ -471,7 +472,7 @@ void ResultList::sortByName(bool rowsInFillOrder) {
     m_rows = std::move(rows);
 }
 
-const std::vector<int32_t>& ResultList::displayRows() const {
+const ResultList::Positions& ResultList::displayRows() const {
     if (m_displayRows.size() != m_rows.size()) {
         m_displayRows.resize(m_rows.size());
         for (size_t row = 0; row < m_rows.size(); ++row)
@@ -487,7 +488,7 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
     if (typed.isEmpty()) return start;
 
     // The names that begin with the text lie together in the name order; only those need a closer look.
-    const std::vector<int32_t>& order = nameOrder();
+    const Positions& order = nameOrder();
     const auto first = std::partition_point(order.begin(), order.end(), [&](int32_t result) {
         return m_textOrder.compareToPrefix(nameOf(result), typed) < 0;
     });
@@ -498,7 +499,7 @@ int32_t ResultList::findIncremental(const QString& typed, int32_t startRow) cons
 
     // The candidates nearest below the start row first, wrapping round to the top; players the filter
     // hides are no candidates.
-    const std::vector<int32_t>& rows = shownRowsOfResults();
+    const Positions& rows = shownRowsOfResults();
     std::vector<int32_t> distances;
     distances.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
@@ -537,7 +538,7 @@ void ResultList::sort() {
     m_displayRows.clear();
     if (!c || m_rows.size() < 2 || m_sortColumn == NameColumn) return;
     const auto keysOf = [this](auto value) {
-        std::vector<decltype(value(std::declval<const PlayerRow&>()))> keys;
+        LargeArray<decltype(value(std::declval<const PlayerRow&>()))> keys;
         keys.reserve(m_results.size());
         for (int32_t result = 0; result < totalCount(); ++result) keys.push_back(value(rowOf(result)));
         return keys;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/base/largepages.h"
 #include "core/search/playerranks.h"
 #include "core/search/quickfilter.h"
 #include "core/search/resultcolumns.h"
@@ -126,6 +127,9 @@ public:
     void sortBy(int32_t column, SortDirection direction);
 
 private:
+    // Positions in m_results, as many as there are players listed.
+    using Positions = LargeArray<int32_t>;
+
     // Runs a change between the two announcements of it.
     template <class Change>
     void announce(ListChange change, Change&& apply);
@@ -139,22 +143,22 @@ private:
     QString nameOf(int32_t result) const;
     // Positions in m_results sorted by Name, ascending, equal names in listing order: worked out once
     // per fill, on first use.
-    const std::vector<int32_t>& nameOrder() const;
+    const Positions& nameOrder() const;
     // rowsInFillOrder: the rows stand as the fill gave them, so players of one name need no sorting
     // back into their previous order.
     void sortByName(bool rowsInFillOrder);
     // The place in the bound game's player list of each listed player; empty where any of them is
     // not one of the game's.
-    std::vector<int32_t> gamePlaces() const;
+    Positions gamePlaces() const;
     // The rank of each position in m_results in a text column: the game's ranks where every listed
     // player is one of the bound game's, otherwise ranks of the listed players alone.
-    std::vector<uint32_t> textRanks(int32_t column) const;
+    LargeArray<uint32_t> textRanks(int32_t column) const;
     // The display row of each position in m_results, worked out on first use after a sort.
-    const std::vector<int32_t>& displayRows() const;
+    const Positions& displayRows() const;
     // The rows shown: m_rows, or the part of it the filter keeps.
-    const std::vector<int32_t>& shownRows() const { return m_filter.active() ? m_shown : m_rows; }
+    const Positions& shownRows() const { return m_filter.active() ? m_shown : m_rows; }
     // The shown row of each position in m_results (-1 for a player filtered out).
-    const std::vector<int32_t>& shownRowsOfResults() const;
+    const Positions& shownRowsOfResults() const;
     // Works out m_shown from m_rows after a fill, a sort or a new filter text.
     void applyFilter();
     // Has the bound game's filter texts folded, when they are folded ahead; drops any others.
@@ -167,20 +171,20 @@ private:
     // Beside m_results after a similar-players search, empty after any other fill.
     std::vector<double> m_similarities;
     // Display order: positions in m_results.
-    std::vector<int32_t> m_rows;
+    Positions m_rows;
     // m_rows is still in the order of m_results, as a fill leaves it before its first sort.
     bool m_rowsInFillOrder = false;
     // Type-ahead's and the Name sort's lookups; empty while unknown. m_nameTies[i]: the name at
     // m_nameOrder[i] equals the one before it.
-    mutable std::vector<int32_t> m_nameOrder;
+    mutable Positions m_nameOrder;
     mutable std::vector<bool> m_nameTies;
-    mutable std::vector<int32_t> m_displayRows;
+    mutable Positions m_displayRows;
     QuickFilter m_filter;
     bool m_filterTextsAhead = false;
     // The generation of the game whose filter texts are folded.
     uint64_t m_filterTextsGeneration = 0;
-    std::vector<int32_t> m_shown;
-    mutable std::vector<int32_t> m_shownRowsOfResults;
+    Positions m_shown;
+    mutable Positions m_shownRowsOfResults;
     SaveGameDatabase* m_database = nullptr;
     const EarlierSave* m_earlier = nullptr;
     int32_t m_sortColumn = NameColumn;

@@ -567,18 +567,18 @@ TEST(QuickFilter, SearchesTheGameTextsOfTheListedPlayers) {
     };
     const auto gameText = [&](int32_t i, QString& out) { out += texts[i]; };
 
-    std::vector<int32_t> everyone(64);
+    LargeArray<int32_t> everyone(64);
     std::iota(everyone.begin(), everyone.end(), 0);
-    const std::vector<int32_t> mixed{63, 5, 5, 0, 1, 2, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 3};
-    const std::vector<int32_t> few{3, 17, 17, 40};
+    const LargeArray<int32_t> mixed{63, 5, 5, 0, 1, 2, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 3};
+    const LargeArray<int32_t> few{3, 17, 17, 40};
     const char* const typed[] = {"s", "sm",   "smith", "smithe", "smith", "ab",     "abc",    "bcd",
                                  "b", "bezi", "OLAF",  "o",      "",      "norlab", "ab\ncd", "  vale "};
     QuickFilter filter;
     filter.setGameTexts(5, [](int32_t, QString& out) { out += QStringLiteral("Other"); });
     filter.setGameTexts(static_cast<int32_t>(texts.size()), gameText);
     ASSERT_TRUE(filter.hasGameTexts(64));
-    for (const std::vector<int32_t>* fill :
-         std::initializer_list<const std::vector<int32_t>*>{&everyone, &mixed, &few}) {
+    for (const LargeArray<int32_t>* fill :
+         std::initializer_list<const LargeArray<int32_t>*>{&everyone, &mixed, &few}) {
         filter.setFill(*fill);
         for (const char* text : typed) {
             SCOPED_TRACE(testing::Message() << fill->size() << " listed, \"" << text << '"');
@@ -610,7 +610,7 @@ TEST(QuickFilter, AFoldingThatFailsIsTriedAgainAtTheNextKey) {
         if (i == 1 && failures.fetch_sub(1) > 0) throw std::bad_alloc();
         out += QStringLiteral("abc").mid(i, 1);
     });
-    EXPECT_THROW(filter.setFill(std::vector<int32_t>{2, 1, 0}), std::bad_alloc);
+    EXPECT_THROW(filter.setFill(LargeArray<int32_t>{2, 1, 0}), std::bad_alloc);
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(filter.keeps(i));
     filter.setText(QStringLiteral("B"));
     EXPECT_TRUE(!filter.keeps(0) && filter.keeps(1) && !filter.keeps(2));
