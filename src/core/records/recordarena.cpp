@@ -64,7 +64,8 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment) {
 
 bool RecordArena::takeRestOfBlock() {
     if (m_end == m_blockEnd) return false;
-    finishFaulting();
+    // Only the pages of this block matter here, not those of the next one being faulted in already.
+    if (m_carving && m_carving->faulting.valid()) m_carving->faulting.wait();
     m_end = m_blockEnd;
     return true;
 }
