@@ -102,6 +102,11 @@ public:
     QString displayName() const;
     QString nationsText() const;
     QString clubName() const;
+    // The two texts written at the end of text. A row writer uses these: they copy the letters of the
+    // nation's and the club's names without counting a share of them, so two cores writing rows of
+    // the same nations and clubs do not pass the names' counters back and forth.
+    void appendNationsText(QString& text) const;
+    void appendClubName(QString& text) const;
     bool isEUMember() const;
     Nation* basedNation() const;
     QString basedNationName() const;

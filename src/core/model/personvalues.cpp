@@ -75,15 +75,30 @@ QString Person::displayName() const {
 }
 
 QString Person::nationsText() const {
-    QString text = nation ? nation->name : QString();
-    for (int32_t i = 0; i < otherNations.count(); ++i)
-        if (const Nation* other = otherNations.get(i))
-            text = text.isEmpty() ? other->name : text + QStringLiteral(" / ") + other->name;
+    // One nationality, by far the most usual, shares the nation's name.
+    if (otherNations.count() == 0) return nation ? nation->name : QString();
+    QString text;
+    appendNationsText(text);
     return text;
+}
+
+void Person::appendNationsText(QString& text) const {
+    const qsizetype start = text.size();
+    if (nation) text += nation->name;
+    for (int32_t i = 0; i < otherNations.count(); ++i) {
+        if (const Nation* other = otherNations.get(i)) {
+            if (text.size() > start) text += QStringLiteral(" / ");
+            text += other->name;
+        }
+    }
 }
 
 QString Person::clubName() const {
     return team && team->owner ? team->owner->name : QString();
+}
+
+void Person::appendClubName(QString& text) const {
+    if (team && team->owner) text += team->owner->name;
 }
 
 bool Person::isEUMember() const {

@@ -25,9 +25,15 @@ template <auto Accessor>
 constexpr ColumnValue PersonText{
     .text = [](const PlayerRow& row) -> QString { return std::invoke(Accessor, row.person); }};
 
-constexpr ColumnValue ListName{
-    .text = [](const PlayerRow& row) { return row.person.listName(); },
-    .appendText = [](const PlayerRow& row, QString& text) { row.person.appendListName(text); }};
+// A text that can also be written into a cell's own memory (see ColumnValue::appendText).
+template <auto Accessor, auto Append>
+constexpr ColumnValue PersonAppendedText{
+    .text = [](const PlayerRow& row) -> QString { return std::invoke(Accessor, row.person); },
+    .appendText = [](const PlayerRow& row, QString& text) { std::invoke(Append, row.person, text); }};
+
+constexpr ColumnValue ListName = PersonAppendedText<&Person::listName, &Person::appendListName>;
+constexpr ColumnValue NationsText = PersonAppendedText<&Person::nationsText, &Person::appendNationsText>;
+constexpr ColumnValue ClubName = PersonAppendedText<&Person::clubName, &Person::appendClubName>;
 
 template <auto Accessor>
 constexpr ColumnValue PersonNumber{
@@ -145,8 +151,8 @@ using G = PlayingData;
 // clang-format off
 constexpr std::array<ResultColumn, ResultColumnCount> columns{{
     {"Name",                   125, shown,  Left,  text,   ListName},
-    {"Nation",                 100, shown,  Left,  text,   PersonText<&P::nationsText>},
-    {"Club",                   100, shown,  Left,  text,   PersonText<&P::clubName>},
+    {"Nation",                 100, shown,  Left,  text,   NationsText},
+    {"Club",                   100, shown,  Left,  text,   ClubName},
     {"Position",                55, shown,  Left,  text,   ShortPosition},
     {"Ability",                 45, shown,  Right, Number, PlayerNumber<&D::currentAbility>},
     {"Pot Ability",             65, shown,  Right, Number, PlayerNumber<&D::potentialAbility>},

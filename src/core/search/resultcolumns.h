@@ -62,8 +62,10 @@ PlayerRow playerRow(const Person& player, const GameDate& gameDate, double simil
 // Rating (its cell shows the rating text), Percent columns Rating (an empty cell when negative).
 struct ColumnValue {
     QString (*text)(const PlayerRow&) = nullptr;
-    // Where a text column's text is made afresh for each player (a list name), it may also append
-    // it to a text, so that a walk over many rows builds each in the same buffer. nullptr otherwise.
+    // Where a text column's text is made afresh for each player (a list name), or shares a name that
+    // many rows show (a nation's, a club's), it may also append it to a text: a walk over many rows
+    // then builds each in the same buffer, and two cores writing rows do not both count shares of
+    // the same names. nullptr otherwise.
     void (*appendText)(const PlayerRow&, QString&) = nullptr;
     int32_t (*integer)(const PlayerRow&) = nullptr;
     QDate (*date)(const PlayerRow&) = nullptr;

@@ -113,6 +113,14 @@ TEST(PlayerView, NationalitiesAndEU) {
     stateless.otherNations.add(q);
     EXPECT_EQ(stateless.nationsText(), "Quorra");
     EXPECT_FALSE(stateless.isEUMember());
+
+    // Written after what a text holds already (the cells before it in a row): the same letters, and
+    // no separator before the first nation whatever stands before it.
+    for (const Player* someone : {&player, &stateless}) {
+        QString row = QStringLiteral("x,");
+        someone->appendNationsText(row);
+        EXPECT_EQ(row, QStringLiteral("x,") + someone->nationsText());
+    }
 }
 
 TEST(PlayerView, ClubBasedDivisionAndTeam) {
@@ -137,6 +145,10 @@ TEST(PlayerView, ClubBasedDivisionAndTeam) {
     freeAgent.nation = home;
     EXPECT_EQ(freeAgent.basedNation(), home);
     EXPECT_EQ(freeAgent.clubName(), "");
+    QString row = QStringLiteral("x,");
+    freeAgent.appendClubName(row);
+    atClub.appendClubName(row);
+    EXPECT_EQ(row, "x,Castor Vale");
     EXPECT_EQ(freeAgent.division(), nullptr);
     EXPECT_EQ(freeAgent.teamName(), "");
     EXPECT_EQ(freeAgent.squadReputation(), 0);
