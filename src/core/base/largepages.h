@@ -14,6 +14,10 @@ namespace varrow {
 // records pays most for after reading the file. Where the system has no such mapping, the heap stands in.
 constexpr std::size_t HugePageBytes = 2 * 1024 * 1024;
 
+// Memory of this size and more is worth huge pages of its own: one fault instead of 128 and more, for at
+// most 1.5 MiB mapped beyond what is used.
+constexpr std::size_t HugePagesFrom = HugePageBytes / 4;
+
 // The smallest page there is: writing a byte every so many faults every page of a piece in.
 constexpr std::size_t SmallPageBytes = 4096;
 
@@ -22,8 +26,8 @@ std::byte* mapPages(std::size_t bytes);
 void unmapPages(std::byte* memory, std::size_t bytes);
 
 // An allocator for the arrays as long as a large table (its list of records, the player list): one
-// of a quarter of a huge page or more is given whole huge pages of its own, a smaller one comes from
-// the heap.
+// of HugePagesFrom bytes or more is given whole huge pages of its own, a smaller one comes from the
+// heap.
 template <class T>
 struct LargeArrayAllocator {
     using value_type = T;
@@ -35,12 +39,12 @@ struct LargeArrayAllocator {
     T* allocate(std::size_t count) {
         if (count > (SIZE_MAX - HugePageBytes) / sizeof(T)) throw std::bad_alloc();
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < OwnPagesFrom) return std::allocator<T>().allocate(count);
+        if (bytes < HugePagesFrom) return std::allocator<T>().allocate(count);
         return reinterpret_cast<T*>(mapPages(wholeHugePages(bytes)));
     }
     void deallocate(T* items, std::size_t count) noexcept {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < OwnPagesFrom)
+        if (bytes < HugePagesFrom)
             std::allocator<T>().deallocate(items, count);
         else
             unmapPages(reinterpret_cast<std::byte*>(items), wholeHugePages(bytes));
@@ -49,7 +53,6 @@ struct LargeArrayAllocator {
     friend bool operator==(const LargeArrayAllocator&, const LargeArrayAllocator&) { return true; }
 
 private:
-    static constexpr std::size_t OwnPagesFrom = HugePageBytes / 4;
     static std::size_t wholeHugePages(std::size_t bytes) {
         return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     }

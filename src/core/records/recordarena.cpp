@@ -74,7 +74,7 @@ void RecordArena::addBlock(std::size_t minimum) {
     std::size_t size = m_blocks.empty() ? FirstBlock : std::min(m_blocks.back().size * 2, LargestBlock);
     // A table expected to fill a good part of a huge page goes straight to huge pages: its records would
     // otherwise fault in the small blocks page by page, the dearest way there is to map memory.
-    if (size < HugePageBytes && m_expectedBytes >= m_bytesUsed + HugePageBytes / 4) size = HugePageBytes;
+    if (size < HugePageBytes && m_expectedBytes >= m_bytesUsed + HugePagesFrom) size = HugePageBytes;
     if (size < minimum) size = roundUp(minimum, FirstBlock);
     m_blocks.reserve(m_blocks.size() + 1);
     m_carving.reset();
@@ -134,11 +134,6 @@ void RecordArena::prepareAhead(std::size_t expectedBytes) {
     if (expectedBytes == 0) dropAhead();
 }
 
-void RecordArena::finishFaulting() {
-    if (m_carving && m_carving->faulting.valid()) m_carving->faulting.wait();
-    if (m_ahead && m_ahead->faulting.valid()) m_ahead->faulting.wait();
-}
-
 void RecordArena::dropAhead() {
     if (!m_ahead) return;
     const Block ahead = m_ahead->block;
@@ -149,8 +144,8 @@ void RecordArena::dropAhead() {
 }
 
 void RecordArena::release() {
+    // Both wait for the other thread to be done with their pages.
     dropAhead();
-    finishFaulting();
     m_carving.reset();
     for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
     m_destructors.clear();
@@ -164,8 +159,8 @@ void RecordArena::release() {
 
 void RecordArena::rewind() {
     if (m_blocks.empty()) return;
+    // Both wait for the other thread to be done with their pages.
     dropAhead();
-    finishFaulting();
     m_carving.reset();
     for (auto it = m_destructors.rbegin(); it != m_destructors.rend(); ++it) it->destroy(it->object);
     m_destructors.clear();

@@ -103,8 +103,6 @@ private:
     bool takeRestOfBlock();
     // Maps the block after one of the size and has its pages faulted in on another thread.
     void prepareNextBlock(std::size_t size);
-    // Waits until no page of the arena is being faulted in any more.
-    void finishFaulting();
     // Gives back the next block if one is mapped.
     void dropAhead();
 
