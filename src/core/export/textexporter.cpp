@@ -1,9 +1,15 @@
 #include "core/export/textexporter.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <exception>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "core/base/errors.h"
 #include "core/io/outputfile.h"
@@ -12,8 +18,10 @@ namespace varrow {
 
 namespace {
 
-// Rows one core writes in one go while the other writes the next so many.
+// Rows a core writes in one go before it takes the next block.
 constexpr int32_t BlockRows = 1024;
+// Blocks written but not yet sent out, so neither core waits for the other's block to finish.
+constexpr int32_t RingBlocks = 4;
 
 [[noreturn]] void raiseWriteError(const QIODevice& output) {
     throw StreamError(QStringLiteral("Stream write error\r\n") + output.errorString());
@@ -125,24 +133,80 @@ void TextExporter::exportTo(QIODevice& output) {
 }
 
 void TextExporter::writeAllRows(QIODevice& output) const {
-    // Each core writes every other block of rows into its own text; the two go out one after the
-    // other, so the file reads in display order. Each block's memory is used again for the next:
-    // a fresh one for every 1024 rows of 107 columns would be megabytes of new pages each time.
+    // Both cores take the next block of rows not yet taken and write it into a slot of a small ring;
+    // this thread also sends the finished blocks out in display order. The helper stays for the
+    // whole export, and a slot's memory is used again for the block after next: a fresh one for every
+    // 1024 rows of 107 columns would be megabytes of new pages each time.
     const int32_t rows = m_tree->rowCount();
-    RowBlock mine;
-    RowBlock other;
-    for (int32_t first = 0; first < rows; first += 2 * BlockRows) {
-        const int32_t middle = std::min(rows, first + BlockRows);
-        const int32_t end = std::min(rows, middle + BlockRows);
-        std::future<void> next;
-        if (middle < end)
-            next = std::async(std::launch::async,
-                              [&, middle, end] { writeRows(middle, end, other, other.text); });
-        writeRows(first, middle, mine, mine.text);
-        write(output, mine.text);
-        if (!next.valid()) continue;
-        next.get();
-        write(output, other.text);
+    const int32_t blocks = (rows + BlockRows - 1) / BlockRows;
+    std::array<RowBlock, RingBlocks> ring;
+    std::array<bool, RingBlocks> finished{};
+    int32_t taken = 0;
+    int32_t written = 0;
+    bool stopped = false;
+    std::exception_ptr helperError;
+    std::mutex mutex;
+    std::condition_variable changed;
+
+    // Under the lock: the next block whose slot is free, or -1 when none is yet.
+    const auto takeBlock = [&]() -> int32_t {
+        if (taken == blocks || taken == written + RingBlocks) return -1;
+        return taken++;
+    };
+    const auto fillBlock = [&](int32_t block) {
+        RowBlock& slot = ring[static_cast<size_t>(block % RingBlocks)];
+        const int32_t first = block * BlockRows;
+        writeRows(first, std::min(rows, first + BlockRows), slot, slot.text);
+        const std::lock_guard lock(mutex);
+        finished[static_cast<size_t>(block % RingBlocks)] = true;
+        changed.notify_all();
+    };
+
+    std::jthread helper([&] {
+        try {
+            for (;;) {
+                int32_t block = -1;
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock,
+                                 [&] { return stopped || (block = takeBlock()) >= 0 || taken == blocks; });
+                    if (block < 0) return;
+                }
+                fillBlock(block);
+            }
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            helperError = std::current_exception();
+            changed.notify_all();
+        }
+    });
+    // A failed write ends the helper before the ring it writes into goes away.
+    const auto stopHelper = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopped = true;
+            changed.notify_all();
+        }
+        helper.join();
+    });
+
+    while (written < blocks) {
+        const size_t next = static_cast<size_t>(written % RingBlocks);
+        int32_t block = -1;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return helperError || finished[next] || (block = takeBlock()) >= 0; });
+            if (helperError) std::rethrow_exception(helperError);
+        }
+        if (block >= 0) {
+            fillBlock(block);
+            continue;
+        }
+        write(output, ring[next].text);
+        const std::lock_guard lock(mutex);
+        finished[next] = false;
+        ++written;
+        changed.notify_all();
     }
 }
 

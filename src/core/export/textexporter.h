@@ -81,7 +81,7 @@ private:
     std::vector<int32_t> measureRows(int32_t first, int32_t end, RowBlock& block) const;
     // The rows [first, end) as text, appended to out.
     void writeRows(int32_t first, int32_t end, RowBlock& block, EncodedText& out) const;
-    // Every row, each core taking blocks of them in turn, written out in display order.
+    // Every row, each core taking the next block not yet taken, written out in display order.
     void writeAllRows(QIODevice& output) const;
     // The cell's width in characters, as written.
     int32_t cellWidth(const ExportCell& cell, CellFormatter::Formatted& formatted) const;

@@ -4,6 +4,7 @@
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <QStringView>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     // From a later byte, the eight bytes there do the same for keys that share all bytes before it.
     uint64_t prefix(size_t i, size_t from = 0) const;
 
+    // Puts the keys in another order: the key at i becomes the one that was at keyAt(i), for i up to
+    // size(). A walk in the new order then reads keys that follow one another in memory.
+    template <class KeyAt>
+    void rearrange(const KeyAt& keyAt);
+
 private:
     enum class Backend : uint8_t { CodePoints, Icu, Windows, Collator };
     struct Icu;
@@ -61,5 +67,30 @@ private:
     std::unique_ptr<QCollator> m_collator;
     std::vector<QCollatorSortKey> m_collatorKeys;
 };
+
+template <class KeyAt>
+void CollationKeys::rearrange(const KeyAt& keyAt) {
+    const size_t count = size();
+    if (m_backend == Backend::Collator) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(count);
+        for (size_t i = 0; i < count; ++i) keys.push_back(m_collatorKeys[keyAt(i)]);
+        m_collatorKeys.swap(keys);
+        return;
+    }
+    LargeArray<uint8_t> bytes(m_bytes.size());
+    LargeArray<size_t> offsets(count + 1);
+    size_t end = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t from = keyAt(i);
+        const size_t length = m_offsets[from + 1] - m_offsets[from];
+        std::copy_n(m_bytes.data() + m_offsets[from], length, bytes.data() + end);
+        offsets[i] = end;
+        end += length;
+    }
+    offsets[count] = end;
+    m_bytes.swap(bytes);
+    m_offsets.swap(offsets);
+}
 
 }  // namespace varrow

@@ -396,10 +396,14 @@ ResultList::Positions ResultList::gamePlaces() const {
     Positions places;
     if (!m_database) return places;
     places.reserve(m_results.size());
-    // Each person is read once, to see that he is the game's and where.
-    for (const Person* person : m_results) {
-        if (!PlayerRanks::isRanked(*m_database, *person)) return {};
-        places.push_back(person->playerIndex);
+    // Each person is read once, to see that he is the game's and where; the people further on are
+    // fetched meanwhile, so the reads of many overlap.
+    constexpr size_t FetchAhead = 16;
+    for (size_t i = 0; i < m_results.size(); ++i) {
+        if (i + FetchAhead < m_results.size()) platform::prefetch(&m_results[i + FetchAhead]->playerIndex);
+        const Person& person = *m_results[i];
+        if (!PlayerRanks::isRanked(*m_database, person)) return {};
+        places.push_back(person.playerIndex);
     }
     return places;
 }
@@ -449,11 +453,12 @@ void ResultList::sortByName(bool rowsInFillOrder) {
     // The name order keeps players of one name in fill order, which is then their previous order too.
     const Positions* previous = rowsInFillOrder ? nullptr : &displayRows();
     const auto byPrevious = [&](int32_t a, int32_t b) { return (*previous)[a] < (*previous)[b]; };
-    Positions rows;
-    rows.reserve(order.size());
+    // The rows are written over in place: their previous order is read from the display rows.
+    m_rows.resize(order.size());
+    auto next = m_rows.begin();
     const auto appendGroup = [&](size_t begin, size_t end) {
-        const auto first = rows.insert(rows.end(), order.begin() + begin, order.begin() + end);
-        if (previous && end - begin > 1) std::sort(first, rows.end(), byPrevious);
+        const auto first = std::exchange(next, std::copy(order.begin() + begin, order.begin() + end, next));
+        if (previous && end - begin > 1) std::sort(first, next, byPrevious);
     };
     const size_t count = order.size();
     if (m_sortDirection == SortDirection::Ascending) {
@@ -469,7 +474,6 @@ void ResultList::sortByName(bool rowsInFillOrder) {
             appendGroup(begin, end);
         }
     }
-    m_rows = std::move(rows);
 }
 
 const ResultList::Positions& ResultList::displayRows() const {

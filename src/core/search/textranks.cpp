@@ -100,6 +100,7 @@ struct Prefixed {
 // Keys of the entries begin .. end - 1, and those keys in order.
 struct SortedPart {
     explicit SortedPart(const QLocale& locale) : keys(locale) {}
+    // Once sorted, in the order: the key at a is that of the entry order[a].key.
     CollationKeys keys;
     // The keys in order, with their prefixes; keys are numbered from begin.
     LargeArray<Prefixed> order;
@@ -110,7 +111,7 @@ struct SortedPart {
         const Prefixed& x = order[a];
         const Prefixed& y = other.order[b];
         if (x.prefix != y.prefix) return x.prefix < y.prefix ? -1 : 1;
-        return keys.compare(x.key, other.keys, y.key);
+        return keys.compare(a, other.keys, b);
     }
 };
 
@@ -154,6 +155,9 @@ void sortPart(size_t begin, size_t end, size_t keyBytes, const FoldedText& folde
         }
         first = last;
     }
+    // The merge reads both parts' keys in order, most of them past a shared prefix: laid out so, they
+    // come one after another from memory instead of each from somewhere else.
+    part.keys.rearrange([&](size_t i) { return prefixed[i].key; });
     part.order = std::move(prefixed);
 }
 

@@ -200,6 +200,46 @@ TEST(Exporters, ManyRowsGoOutOnceAndInDisplayOrder) {
     EXPECT_EQ(exportBytes<TxtExport>(list), txt);
 }
 
+// A device that takes so many bytes and then refuses, as a full disk does.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override {
+        if (size > m_room) return -1;
+        m_room -= size;
+        return size;
+    }
+
+private:
+    qint64 m_room;
+};
+
+// Whichever thread meets the failure, in whichever block, the export ends with it and nothing waits
+// for a block that will never come.
+TEST(Exporters, AFailureAnywhereInManyBlocksEndsTheExport) {
+    FakeList list = namesAndClubs({});
+    for (int i = 0; i < 9000; ++i)
+        list.rows.push_back({QStringLiteral("Player %1").arg(i), QStringLiteral("Club")});
+    for (const int row : {0, 1500, 4700, 8999}) {
+        SCOPED_TRACE(row);
+        list.failAtRow = row;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CsvExport exporter(&list);
+        EXPECT_THROW(exporter.exportTo(buffer), std::runtime_error);
+    }
+    list.failAtRow = -1;
+    for (const qint64 room : {qint64{0}, qint64{20}, qint64{100000}}) {
+        SCOPED_TRACE(room);
+        FillingDevice device(room);
+        CsvExport exporter(&list);
+        EXPECT_THROW(exporter.exportTo(device), StreamError);
+    }
+}
+
 TEST(Exporters, CreateExporterByExtension) {
     struct Case {
         const char* extension;
