@@ -6,6 +6,7 @@
 #include <cstring>
 #include <future>
 #include <new>
+#include <ranges>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -213,6 +214,8 @@ void QuickFilter::setFill(LargeArray<int32_t> gameIndexes) {
     m_fillTexts.clear();
     m_count = static_cast<int32_t>(gameIndexes.size());
     m_gameIndexes = std::move(gameIndexes);
+    m_wholeGameInOrder = m_count == m_gameCount && m_count > 0 &&
+                         std::equal(m_gameIndexes.begin(), m_gameIndexes.end(), std::views::iota(0).begin());
     m_kept.clear();
     m_keptCount = 0;
     if (active()) findKept(QString());
@@ -220,6 +223,7 @@ void QuickFilter::setFill(LargeArray<int32_t> gameIndexes) {
 
 void QuickFilter::setFill(int32_t count, AppendText appendText) {
     m_gameIndexes.clear();
+    m_wholeGameInOrder = false;
     m_fillTexts.clear();
     m_fillText = std::move(appendText);
     m_count = count;
@@ -239,6 +243,7 @@ const QuickFilter::Texts& QuickFilter::searchedTexts() {
 }
 
 size_t QuickFilter::markEverywhere(const Texts& texts, std::vector<bool>& marks) const {
+    if (m_folded.size() == 1) return markHolders(texts, m_folded[0].unicode(), marks);
     const TextFinder finder(m_folded);
     const QStringView all(texts.all);
     const std::vector<qsizetype>& starts = texts.starts;
@@ -256,6 +261,32 @@ size_t QuickFilter::markEverywhere(const Texts& texts, std::vector<bool>& marks)
         marks[text] = true;
         ++marked;
         at = end;
+    }
+    return marked;
+}
+
+size_t QuickFilter::markHolders(const Texts& texts, char16_t letter, std::vector<bool>& marks) {
+    // Most players hold a common letter within their first few: each text is looked at only up to
+    // its first one, eight letters at a time, with no search set up for it.
+    const auto* all = reinterpret_cast<const char16_t*>(texts.all.utf16());
+    const std::vector<qsizetype>& starts = texts.starts;
+#ifdef VARROW_SSE2
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(letter));
+#endif
+    const auto holds = [&](const char16_t* at, const char16_t* end) {
+#ifdef VARROW_SSE2
+        for (; end - at >= 8; at += 8) {
+            const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(letters, wanted)) != 0) return true;
+        }
+#endif
+        return std::find(at, end, letter) != end;
+    };
+    size_t marked = 0;
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        if (!holds(all + starts[i], all + starts[i + 1])) continue;
+        marks[i] = true;
+        ++marked;
     }
     return marked;
 }
@@ -299,7 +330,9 @@ void QuickFilter::findKept(const QString& previous) {
     };
     if (narrowing) {
         findEach([&](size_t i) { return m_kept[i]; });
-    } else if (!ofGame) {
+    } else if (!ofGame || m_wholeGameInOrder) {
+        // The fill's own texts, or every player of the game in the game's order: a player's place
+        // in the texts is his place in the fill.
         m_keptCount = markEverywhere(texts, m_kept);
     } else if (size < static_cast<size_t>(m_gameCount) / 4) {
         // A fill of a few of the game's players: their texts alone are looked through.

@@ -81,6 +81,8 @@ private:
     void findKept(const QString& previous);
     // Marks every text that holds the folded text, in one pass over all of them.
     size_t markEverywhere(const Texts& texts, std::vector<bool>& marks) const;
+    // The same for a text of one letter.
+    static size_t markHolders(const Texts& texts, char16_t letter, std::vector<bool>& marks);
 
     QString m_text;
     QString m_folded;
@@ -94,6 +96,8 @@ private:
     // with his own text in m_fillTexts.
     int32_t m_count = 0;
     LargeArray<int32_t> m_gameIndexes;
+    // The fill is the game's players, all of them, in the game's order (a search of everyone).
+    bool m_wholeGameInOrder = false;
     AppendText m_fillText;
     Texts m_fillTexts;
 
