@@ -135,8 +135,8 @@ void TextExporter::exportTo(QIODevice& output) {
 void TextExporter::writeAllRows(QIODevice& output) const {
     // Both cores take the next block of rows not yet taken and write it into a slot of a small ring;
     // this thread also sends the finished blocks out in display order. The helper stays for the
-    // whole export, and a slot's memory is used again for the block after next: a fresh one for every
-    // 1024 rows of 107 columns would be megabytes of new pages each time.
+    // whole export, and a slot's memory is used again for a later block: a fresh one for every 1024
+    // rows of 107 columns would be megabytes of new pages each time.
     const int32_t rows = m_tree->rowCount();
     const int32_t blocks = (rows + BlockRows - 1) / BlockRows;
     std::array<RowBlock, RingBlocks> ring;
