@@ -139,8 +139,12 @@ void TextExporter::writeAllRows(QIODevice& output) const {
     // rows of 107 columns would be megabytes of new pages each time.
     const int32_t rows = m_tree->rowCount();
     const int32_t blocks = (rows + BlockRows - 1) / BlockRows;
-    std::array<RowBlock, RingBlocks> ring;
-    std::array<bool, RingBlocks> finished{};
+    // A slot holds one block's rows as text until they are sent out.
+    struct Slot {
+        RowBlock rows;
+        bool finished = false;
+    };
+    std::array<Slot, RingBlocks> ring;
     int32_t taken = 0;
     int32_t written = 0;
     bool stopped = false;
@@ -154,11 +158,11 @@ void TextExporter::writeAllRows(QIODevice& output) const {
         return taken++;
     };
     const auto fillBlock = [&](int32_t block) {
-        RowBlock& slot = ring[static_cast<size_t>(block % RingBlocks)];
+        Slot& slot = ring[static_cast<size_t>(block % RingBlocks)];
         const int32_t first = block * BlockRows;
-        writeRows(first, std::min(rows, first + BlockRows), slot, slot.text);
+        writeRows(first, std::min(rows, first + BlockRows), slot.rows, slot.rows.text);
         const std::lock_guard lock(mutex);
-        finished[static_cast<size_t>(block % RingBlocks)] = true;
+        slot.finished = true;
         changed.notify_all();
     };
 
@@ -191,20 +195,20 @@ void TextExporter::writeAllRows(QIODevice& output) const {
     });
 
     while (written < blocks) {
-        const size_t next = static_cast<size_t>(written % RingBlocks);
+        Slot& next = ring[static_cast<size_t>(written % RingBlocks)];
         int32_t block = -1;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return helperError || finished[next] || (block = takeBlock()) >= 0; });
+            changed.wait(lock, [&] { return helperError || next.finished || (block = takeBlock()) >= 0; });
             if (helperError) std::rethrow_exception(helperError);
         }
         if (block >= 0) {
             fillBlock(block);
             continue;
         }
-        write(output, ring[next].text);
+        write(output, next.rows.text);
         const std::lock_guard lock(mutex);
-        finished[next] = false;
+        next.finished = false;
         ++written;
         changed.notify_all();
     }
